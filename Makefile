@@ -1,0 +1,50 @@
+# Two entry points: `make run` (the program on the bundled example, under Wine on Linux) and
+# `make check` (every test: native, ASan+UBSan, TSan, Windows under Wine, fuzzing).
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+EXAMPLE ?= examples/squeeze.pbn
+CMAKE_FLAGS = -DTRICKLET_WERROR=ON
+
+.PHONY: all deps native asan tsan windows fuzz-build check check-native check-asan check-tsan \
+        check-windows check-fuzz run clean
+
+all: native
+
+deps:
+	@tools/install-deps.sh
+
+build/native/Makefile: | deps
+	cmake -S . -B build/native $(CMAKE_FLAGS)
+build/asan/Makefile: | deps
+	cmake -S . -B build/asan $(CMAKE_FLAGS) -DTRICKLET_SANITIZE=address -DCMAKE_BUILD_TYPE=Debug
+build/tsan/Makefile: | deps
+	cmake -S . -B build/tsan $(CMAKE_FLAGS) -DTRICKLET_SANITIZE=thread
+build/windows/Makefile: | deps
+	cmake -S . -B build/windows $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+build/fuzz/Makefile: | deps
+	cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DTRICKLET_FUZZ=ON -DTRICKLET_SANITIZE=address
+
+native asan tsan windows: %: build/%/Makefile
+	cmake --build build/$* -j $(JOBS)
+fuzz-build: build/fuzz/Makefile
+	cmake --build build/fuzz -j $(JOBS)
+
+check-native: native
+	ctest --test-dir build/native --output-on-failure -j $(JOBS)
+check-asan: asan
+	ctest --test-dir build/asan --output-on-failure -j $(JOBS)
+check-tsan: tsan
+	ctest --test-dir build/tsan --output-on-failure -j $(JOBS)
+check-windows: windows
+	tools/wine-session.sh ctest --test-dir build/windows --output-on-failure
+check-fuzz: fuzz-build
+	tools/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+check: deps
+	$(MAKE) check-native check-asan check-tsan check-windows check-fuzz
+
+run: deps windows
+	tools/run-tricklet.sh build/windows/app/tricklet.exe $(EXAMPLE)
+
+clean:
+	rm -rf build

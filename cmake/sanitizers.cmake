@@ -1,0 +1,11 @@
+# TRICKLET_SANITIZE: "address" (ASan with UBSan) or "thread" (TSan); empty for none.
+set(TRICKLET_SANITIZE "" CACHE STRING "Sanitizer build: address, thread or empty")
+if(TRICKLET_SANITIZE STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(TRICKLET_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(NOT TRICKLET_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "TRICKLET_SANITIZE must be address, thread or empty")
+endif()

@@ -1,0 +1,48 @@
+// One engine: everything a search touches, for one analysis thread. The program owns
+// exactly one; the command-line tool and the tests make as many as they like. A job reads
+// the trick in progress and the board's cardsPerHand and suitMap through the references
+// given at construction; the caller guarantees they do not change while a job runs.
+#pragma once
+
+#include <atomic>
+
+#include "engine/search_types.h"
+#include "engine/transposition_table.h"
+#include "play/play_records.h"
+
+namespace tricklet {
+
+struct Engine {
+  Engine(const PlayState& play, const BoardPosition& board) : play(play), board(board) {}
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  const PlayState& play;
+  const BoardPosition& board;
+
+  SearchPosition position{};
+  TranspositionTable table;
+
+  // Cross-thread control flags; the search polls stopRequested without a lock.
+  std::atomic<int> stopRequested{0};
+  std::atomic<int> jobError{0};
+
+  // Results, readable by the main thread at any time; a row or the table counts as
+  // complete only once its ready flag is 1.
+  std::atomic<int> cardValues[53][52]{};    // [playIndex][CardIndex], -1 not playable
+  std::atomic<int> contractTable[5][4]{};   // [strain][opening leader]: leader side's tricks
+  std::atomic<int> valuesReady[53]{};
+  std::atomic<int> contractTableReady{0};
+
+  // The contract table counts tricks up to this cap: 7 for the program, which only needs
+  // the levels; the command-line tool asks for full counts.
+  int contractTableBound = 7;
+};
+
+// The worker's job body: playIndex < 0 computes the contract table, else row playIndex of
+// cardValues. Sets the ready flag at the end unless a stop was requested.
+void runAnalysisJob(Engine& engine);
+void computeCardValues(Engine& engine);
+void computeContractTable(Engine& engine);
+
+}  // namespace tricklet

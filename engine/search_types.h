@@ -1,0 +1,58 @@
+// The engine's own view of a position and the small value types every search function
+// reports through. All suits here are internal suits: in a trump contract trumps are
+// suit 0. The bit helpers are the only way the engine manipulates SuitMasks, so the hot
+// code reads as words.
+#pragma once
+
+#include <array>
+
+#include "deal/cards.h"
+
+namespace tricklet {
+
+constexpr SuitMask ALL_RANKS = 0x1FFF;
+constexpr SuitMask TOP_RANK_BIT = 0x1000;
+
+struct SearchPosition {
+  int strainIndex;         // selects the transposition-table trees, nothing else
+  int trumpsActive;        // 1 when internal suit 0 is trumps
+  SuitMask inPlay[4];      // [internal suit] cards not yet played
+  SuitMask holdings[16];   // [seat * 4 + internal suit] cards dealt
+};
+
+// The trick in progress, carried by value from node to node.
+struct SearchTrick {
+  int cardsPlayed;
+  int ledSuit;
+  Seat winningSeat;
+  SuitMask winningRankBit;
+  int followersInTrick;
+  int trumpsInTrick;
+};
+
+// Tricks each side must still take, by Side; they add up to the tricks left + 1.
+using Targets = std::array<int, 2>;
+
+// Per suit, (1 << k) - 1: the ranks below k that did not matter to a result.
+using IrrelevantRanks = std::array<SuitMask, 4>;
+
+constexpr IrrelevantRanks allIrrelevant() { return {ALL_RANKS, ALL_RANKS, ALL_RANKS, ALL_RANKS}; }
+
+constexpr SuitMask lowestBit(SuitMask x) { return x & (0u - x); }
+constexpr SuitMask clearLowestBit(SuitMask x) { return x & (x - 1); }
+
+// x must not be 0.
+constexpr SuitMask highestBit(SuitMask x) { return SuitMask{1} << (31 - __builtin_clz(x)); }
+
+constexpr int bitCount(SuitMask x) { return __builtin_popcount(x); }
+
+// 1 + the index of the highest bit; 0 for 0.
+constexpr int bitLength(SuitMask x) { return x ? 32 - __builtin_clz(x) : 0; }
+
+constexpr SuitMask ranksBelow(SuitMask bit) { return bit - 1; }
+constexpr SuitMask ranksAbove(SuitMask bit) { return ~(2 * bit - 1); }
+
+// For disjoint sets with a != 0: a holds a card above every card of b.
+constexpr bool holdsTop(SuitMask a, SuitMask b) { return a > b; }
+
+}  // namespace tricklet
