@@ -1,0 +1,37 @@
+// tricklet-cli: the analysis core from the command line, for whole files and scripts.
+#include <cstdio>
+#include <cstring>
+
+#include "cli/commands.h"
+
+namespace {
+
+using tricklet::cli::Arguments;
+
+struct Command {
+  const char* name;
+  int (*run)(const Arguments& arguments);
+  const char* summary;
+};
+
+const Command COMMANDS[] = {
+    {nullptr, nullptr, nullptr},
+};
+
+int usage() {
+  std::fputs("usage: tricklet-cli COMMAND [OPTIONS]\n\ncommands:\n", stderr);
+  for (const Command& command : COMMANDS)
+    if (command.name) std::fprintf(stderr, "  %-10s %s\n", command.name, command.summary);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  for (const Command& command : COMMANDS)
+    if (command.name && std::strcmp(command.name, argv[1]) == 0)
+      return command.run(Arguments(argv + 2, argv + argc));
+  std::fprintf(stderr, "tricklet-cli: unknown command '%s'\n", argv[1]);
+  return usage();
+}
