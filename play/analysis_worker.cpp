@@ -1,20 +1,141 @@
 #include "play/analysis_worker.h"
 
+#include <chrono>
+#include <system_error>
+
 #include "play/game.h"
 
 namespace tricklet {
 
+namespace {
+
+void sleepOneMillisecond() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+
+}  // namespace
+
 AnalysisWorker::AnalysisWorker(Engine& engine, AnalysisNotify notify)
     : engine(engine), notify(std::move(notify)) {}
 
-AnalysisWorker::~AnalysisWorker() = default;
+AnalysisWorker::~AnalysisWorker() {
+  if (!thread.joinable()) return;
+  stopAnalysis();
+  {
+    std::lock_guard<std::mutex> event(eventLock);
+    shuttingDown = true;
+  }
+  wakeUp.notify_one();
+  thread.join();
+}
 
-bool AnalysisWorker::startWorker() { return true; }
-void AnalysisWorker::stopAnalysis() {}
-void AnalysisWorker::signalJob() {}
-void AnalysisWorker::workerLoop() {}
+bool AnalysisWorker::startWorker() {
+  try {
+    thread = std::thread(&AnalysisWorker::workerLoop, this);
+  } catch (const std::system_error&) {
+    return false;
+  }
+  return true;
+}
 
-void startContractTableJob(Game&) {}
-void startCardValuesJob(Game&) {}
+void AnalysisWorker::stopAnalysis() {
+  {
+    std::lock_guard<std::mutex> lock(workerLock);
+    if (jobRunning == 0) return;
+    engine.stopRequested = 1;
+  }
+  // The worker reads and clears stopRequested together with jobRunning under the lock, so
+  // either it has already ended the job (and we returned above) or it will see this
+  // request and clear it.
+  while (engine.stopRequested != 0) sleepOneMillisecond();
+}
+
+void AnalysisWorker::signalJob() {
+  // Set before the wake-up, so that a stop issued before the worker wakes still waits.
+  jobRunning = 1;
+  jobInFlight = 1;
+  if (!thread.joinable()) {
+    runJob();
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> event(eventLock);
+    jobSignalled = true;
+  }
+  wakeUp.notify_one();
+}
+
+void AnalysisWorker::waitUntilIdle() const {
+  while (jobInFlight != 0) sleepOneMillisecond();
+}
+
+void AnalysisWorker::workerLoop() {
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> event(eventLock);
+      wakeUp.wait(event, [this] { return jobSignalled || shuttingDown; });
+      if (!jobSignalled) return;
+      jobSignalled = false;  // auto-reset
+    }
+    runJob();
+  }
+}
+
+void AnalysisWorker::runJob() {
+  runAnalysisJob(engine);
+  bool stopped;
+  {
+    std::lock_guard<std::mutex> lock(workerLock);
+    stopped = engine.stopRequested.exchange(0) != 0;
+    jobRunning = 0;
+  }
+  if (notify) {
+    if (!stopped)
+      notify(WM_ANALYSIS_DONE);
+    else if (engine.jobError != 0)
+      notify(WM_ANALYSIS_FAILED);
+  }
+  jobInFlight = 0;
+}
+
+void startContractTableJob(Game& game) {
+  SearchPosition& position = game.engine.position;
+  for (SuitMask& suit : position.inPlay) suit = ALL_RANKS;
+  for (Seat seat = 0; seat < 4; ++seat)
+    for (Suit suit = 0; suit < 4; ++suit)
+      position.holdings[seat * 4 + suit] = game.board.hands[seat][suit];
+  game.play.playIndex = -1;
+  game.engine.jobError = 0;
+  game.worker.signalJob();
+}
+
+void startCardValuesJob(Game& game) {
+  const BoardPosition& board = game.board;
+  const PlayState& play = game.play;
+  Engine& engine = game.engine;
+  const Seat mover = play.toMove;
+  const bool mustFollow = play.positionInTrick > 0 &&
+                          (board.hands[mover][play.ledSuit] & board.remaining[play.ledSuit]) != 0;
+  std::atomic<int>* row = engine.cardValues[play.playIndex];
+  for (Suit external = 0; external < 4; ++external) {
+    const InternalSuit internal = board.suitMap[external];
+    const SuitMask held = board.hands[mover][internal] & board.remaining[internal];
+    const bool playable = !mustFollow || internal == play.ledSuit;
+    for (Rank rank = 0; rank < 13; ++rank)
+      row[cardOf(external, rank)] = playable && (held & (SuitMask{1} << rank)) ? 0 : -1;
+  }
+  if (play.trickNumber == board.cardsPerHand) {
+    // The play is over: the all -1 row is final and no search is needed.
+    engine.valuesReady[play.playIndex] = 1;
+    return;
+  }
+  SearchPosition& position = engine.position;
+  for (Suit suit = 0; suit < 4; ++suit) {
+    position.inPlay[suit] = board.remaining[suit];
+    for (Seat seat = 0; seat < 4; ++seat)
+      position.holdings[seat * 4 + suit] = board.hands[seat][suit];
+  }
+  position.trumpsActive = play.isTrumpContract;
+  engine.jobError = 0;
+  game.worker.signalJob();
+}
 
 }  // namespace tricklet

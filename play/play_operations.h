@@ -11,7 +11,8 @@ struct Game;
 
 void startWithContract(Game& game, Seat leader, Strain strain, const CardOwners& owners);
 void startWithoutContract(Game& game, const CardOwners& owners, Seat recordedDeclarer,
-                          Strain recordedStrain, int recordedLevel, const CardIndex recordedPlay[52]);
+                          Strain recordedStrain, int recordedLevel,
+                          const CardIndex recordedPlay[52]);
 void chooseContract(Game& game, Strain strain, Seat declarer);
 bool playCard(Game& game, CardIndex card);
 void takeBack(Game& game);
@@ -19,5 +20,12 @@ void goForward(Game& game);
 bool canGoBack(const Game& game);
 bool canGoForward(const Game& game);
 bool goToStart(Game& game);
+
+// The card Replay plays next: recordedPlay[playIndex] while the play so far agrees with the
+// recorded game, else -1 (also in the contract table and after the last card).
+CardIndex nextRecordedCard(const Game& game);
+// One step of the recorded game: in the contract table the recorded contract, in play the
+// next recorded card. False when nothing happened.
+bool replayNext(Game& game);
 
 }  // namespace tricklet
