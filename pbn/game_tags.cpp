@@ -1,0 +1,188 @@
+#include "pbn/game_tags.h"
+
+namespace tricklet {
+
+namespace {
+
+// '2'..'9', T, J, Q, K, A in either case; -1 for anything else.
+Rank rankFromLetter(char letter) {
+  if (letter >= '2' && letter <= '9') return letter - '2';
+  switch (letter) {
+    case 'T':
+    case 't':
+      return 8;
+    case 'J':
+    case 'j':
+      return 9;
+    case 'Q':
+    case 'q':
+      return 10;
+    case 'K':
+    case 'k':
+      return 11;
+    case 'A':
+    case 'a':
+      return ACE;
+    default:
+      return -1;
+  }
+}
+
+Suit suitFromLetter(char letter) {
+  switch (letter) {
+    case 'S':
+    case 's':
+      return SPADES;
+    case 'H':
+    case 'h':
+      return HEARTS;
+    case 'D':
+    case 'd':
+      return DIAMONDS;
+    case 'C':
+    case 'c':
+      return CLUBS;
+    default:
+      return -1;
+  }
+}
+
+bool isLetter(char character, char upperCase) {
+  return character == upperCase || character == upperCase - 'A' + 'a';
+}
+
+// A strain at text: NT or a suit letter; advances text past it.
+Strain takeStrain(const char*& text) {
+  if (isLetter(text[0], 'N') && isLetter(text[1], 'T')) {
+    text += 2;
+    return NOTRUMP;
+  }
+  const Suit suit = suitFromLetter(text[0]);
+  if (suit >= 0) ++text;
+  return suit;
+}
+
+int rejectDeal(CardOwners& owners) {
+  owners = noOwners();
+  return 0;
+}
+
+}  // namespace
+
+Seat seatFromLetter(char letter) {
+  switch (letter) {
+    case 'W':
+    case 'w':
+      return WEST;
+    case 'N':
+    case 'n':
+      return NORTH;
+    case 'E':
+    case 'e':
+      return EAST;
+    case 'S':
+    case 's':
+      return SOUTH;
+    default:
+      return NO_SEAT;
+  }
+}
+
+int parsePbnDeal(const char* text, CardOwners& owners) {
+  owners = noOwners();
+  Seat seat = seatFromLetter(text[0]);
+  if (seat == NO_SEAT || text[1] != ':') return rejectDeal(owners);
+  const char* next = text + 2;
+  Seat missingHand = NO_SEAT;
+  int handSize = 0;
+  for (int hand = 0; hand < 4; ++hand, seat = nextSeat(seat)) {
+    if (*next == '-') {
+      if (missingHand != NO_SEAT) return rejectDeal(owners);
+      missingHand = seat;
+      ++next;
+      if (*next == ' ')
+        ++next;
+      else if (*next != '\0')
+        return rejectDeal(owners);
+      continue;
+    }
+    Suit suit = SPADES;
+    int cards = 0;
+    for (; *next != ' ' && *next != '\0'; ++next) {
+      if (*next == '.') {
+        if (++suit > CLUBS) return rejectDeal(owners);
+        continue;
+      }
+      const Rank rank = rankFromLetter(*next);
+      if (rank < 0) return rejectDeal(owners);
+      const CardIndex card = cardOf(suit, rank);
+      if (owners[card] != NO_SEAT || cards == 13) return rejectDeal(owners);
+      owners[card] = seat;
+      ++cards;
+    }
+    // Exactly one space separates hands: a second one starts an empty hand.
+    if (*next == ' ') ++next;
+    if (cards == 0) return rejectDeal(owners);
+    if (handSize == 0) handSize = cards;
+    if (cards != handSize) return rejectDeal(owners);
+  }
+  if (*next != '\0' || next[-1] == ' ') return rejectDeal(owners);
+  if (missingHand == NO_SEAT) return handSize;
+  if (handSize < 13) return rejectDeal(owners);
+  for (int& owner : owners)
+    if (owner == NO_SEAT) owner = missingHand;
+  return 13;
+}
+
+CardIndex parsePbnCard(const char* word) {
+  const Suit suit = suitFromLetter(word[0]);
+  if (suit < 0) return NO_CARD;
+  const Rank rank = rankFromLetter(word[1]);
+  if (rank < 0 || word[2] != '\0') return NO_CARD;
+  return cardOf(suit, rank);
+}
+
+Strain parsePbnContract(const char* text) {
+  if (text[0] < '1' || text[0] > '7') {
+    const Strain strain = takeStrain(text);
+    return *text == '\0' ? strain : -1;
+  }
+  ++text;
+  const Strain strain = takeStrain(text);
+  if (strain < 0) return -1;
+  // Doubling and redoubling are accepted and not kept.
+  if (isLetter(*text, 'X')) ++text;
+  if (isLetter(*text, 'X')) ++text;
+  return *text == '\0' ? strain : -1;
+}
+
+void arrangeRecordedPlay(Seat openingLeader, CardIndex play[52], Seat firstColumnSeat,
+                         Strain trump) {
+  int leaderColumn = (openingLeader - firstColumnSeat) & 3;
+  for (CardIndex* trick = play; trick != play + 52; trick += 4) {
+    const CardIndex lead = trick[leaderColumn];
+    int winnerColumn = leaderColumn;
+    if (lead != NO_CARD) {
+      int bestScore = -1;
+      for (int column = 0; column < 4; ++column) {
+        const CardIndex card = trick[column];
+        if (card == NO_CARD) continue;
+        int score = -1;
+        if (suitOf(card) == trump)
+          score = rankOf(card) + 13;
+        else if (suitOf(card) == suitOf(lead))
+          score = rankOf(card);
+        if (score > bestScore) {
+          bestScore = score;
+          winnerColumn = column;
+        }
+      }
+    }
+    const CardIndex columns[4] = {trick[0], trick[1], trick[2], trick[3]};
+    for (int k = 0; k < 4; ++k) trick[k] = columns[(leaderColumn + k) & 3];
+    if (lead == NO_CARD) return;
+    leaderColumn = winnerColumn;
+  }
+}
+
+}  // namespace tricklet

@@ -1,0 +1,48 @@
+// One game of a PBN file as the program needs it: the deal from the Deal tag, the contract
+// from the Declarer and Contract tags, and the recorded play from the Play tag and the play
+// section after it. Reading a game (loadPbnGame) is separate from installing it, so that the
+// command-line tool can read games without a window or a worker.
+#pragma once
+
+#include "deal/cards.h"
+
+namespace tricklet {
+
+struct PbnReader;
+
+// What one PBN game gives the program.
+struct RecordedDeal {
+  CardOwners owners;
+  int handSize;        // 1..13
+  Seat declarer;       // -1 without a usable contract
+  Strain strain;       // 0 without a usable contract
+  int level;           // 1..7; 0 without a level, for a partial deal and without a contract
+  CardIndex play[52];  // in order of play when a contract is known, else in column order
+};
+
+// Reads the game that begins at offset of the reader's open file. On failure deal is
+// untouched and failure is 0 when the game's text is unusable, else the reader's error code.
+bool loadPbnGame(PbnReader& reader, int offset, RecordedDeal& deal, int& failure);
+
+// The Deal value: a seat letter, ':' and four hands clockwise from that seat, '.' between
+// the suits, one hand of a full deal may be '-'. Returns the cards per hand (1..13), or 0
+// with owners all -1 when the text is not a valid deal.
+int parsePbnDeal(const char* text, CardOwners& owners);
+
+// A word of the play section: a suit letter and a rank letter; -1 for anything else.
+CardIndex parsePbnCard(const char* word);
+
+// W, N, E, S in either case; -1 for any other character.
+Seat seatFromLetter(char letter);
+
+// The Contract value: an optional level 1..7, a strain (a suit letter or NT) and, after a
+// level, an optional X or XX. Returns the strain, or -1 for anything else (Pass included).
+Strain parsePbnContract(const char* text);
+
+// The play section stands in seat columns (column c is seat firstColumnSeat + c) whoever led;
+// rewrites every trick into order of play, leader first, up to the first trick whose lead is
+// missing.
+void arrangeRecordedPlay(Seat openingLeader, CardIndex play[52], Seat firstColumnSeat,
+                         Strain trump);
+
+}  // namespace tricklet
