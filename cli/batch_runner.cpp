@@ -1,0 +1,135 @@
+#include "cli/batch_runner.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace tricklet::cli {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto PROGRESS_INTERVAL = std::chrono::milliseconds(250);
+
+// The progress line is drawn with a carriage return and blanked before any other text goes
+// to the same stream, so that messages start on a clean line.
+class ProgressLine {
+ public:
+  ProgressLine(std::ostream& err, bool enabled, std::size_t total)
+      : err(err), enabled(enabled), total(total) {}
+
+  void draw(std::size_t done) {
+    if (!enabled) return;
+    const Clock::time_point now = Clock::now();
+    if (drawnWidth > 0 && now - lastDrawn < PROGRESS_INTERVAL) return;
+    lastDrawn = now;
+    const double elapsed = std::chrono::duration<double>(now - started).count();
+    std::string text = progressText(done, total, elapsed);
+    const std::size_t width = text.size();
+    if (text.size() < drawnWidth) text.append(drawnWidth - text.size(), ' ');
+    err << '\r' << text << std::flush;
+    drawnWidth = width;
+  }
+
+  void erase() {
+    if (!enabled || drawnWidth == 0) return;
+    err << '\r' << std::string(drawnWidth, ' ') << '\r' << std::flush;
+    drawnWidth = 0;
+  }
+
+ private:
+  std::ostream& err;
+  bool enabled;
+  std::size_t total;
+  Clock::time_point started = Clock::now();
+  Clock::time_point lastDrawn;
+  std::size_t drawnWidth = 0;
+};
+
+}  // namespace
+
+int defaultWorkerCount() {
+  const unsigned threads = std::thread::hardware_concurrency();
+  return threads == 0 ? 1 : static_cast<int>(threads);
+}
+
+std::string progressText(std::size_t done, std::size_t total, double elapsedSeconds) {
+  char text[96];
+  if (done == 0 || elapsedSeconds <= 0) {
+    std::snprintf(text, sizeof text, "%zu/%zu games", done, total);
+    return text;
+  }
+  const double rate = static_cast<double>(done) / elapsedSeconds;
+  const double left = static_cast<double>(total - done) / rate;
+  std::snprintf(text, sizeof text, "%zu/%zu games, %.1f/s, %.0f s left", done, total, rate, left);
+  return text;
+}
+
+bool runBatch(std::size_t count, int workers, const BatchTask& task, std::ostream& out,
+              std::ostream& err, bool showProgress) {
+  ProgressLine progress(err, showProgress, count);
+  bool failed = false;
+  auto emit = [&](const BatchItemResult& result) {
+    if (!result.err.empty()) {
+      progress.erase();
+      out << std::flush;  // a message follows the results before it
+      err << result.err << std::flush;
+    }
+    out << result.out;
+    failed = failed || result.failed;
+  };
+
+  if (workers <= 1 || count <= 1) {
+    for (std::size_t item = 0; item < count; ++item) {
+      progress.draw(item);
+      emit(task(item, 0));
+      out << std::flush;
+    }
+    progress.erase();
+    return failed;
+  }
+
+  std::vector<std::optional<BatchItemResult>> results(count);
+  std::mutex resultsLock;
+  std::condition_variable resultReady;
+  std::atomic<std::size_t> nextItem{0};
+  auto work = [&](int worker) {
+    for (std::size_t item; (item = nextItem.fetch_add(1)) < count;) {
+      BatchItemResult result = task(item, worker);
+      {
+        std::lock_guard<std::mutex> lock(resultsLock);
+        results[item] = std::move(result);
+      }
+      resultReady.notify_one();
+    }
+  };
+  std::vector<std::thread> threads;
+  const int threadCount = static_cast<int>(std::min<std::size_t>(count, workers));
+  for (int worker = 0; worker < threadCount; ++worker) threads.emplace_back(work, worker);
+
+  for (std::size_t written = 0; written < count;) {
+    std::optional<BatchItemResult> result;
+    {
+      std::unique_lock<std::mutex> lock(resultsLock);
+      resultReady.wait_for(lock, PROGRESS_INTERVAL, [&] { return results[written].has_value(); });
+      if (results[written]) result.swap(results[written]);
+    }
+    if (result) {
+      emit(*result);
+      ++written;
+      out << std::flush;
+    }
+    progress.draw(written);
+  }
+  for (std::thread& thread : threads) thread.join();
+  progress.erase();
+  return failed;
+}
+
+}  // namespace tricklet::cli
