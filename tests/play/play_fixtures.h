@@ -1,0 +1,79 @@
+// Shared fixtures of the play tests: deals from hand texts, card names, a game whose
+// notifications are counted, and a snapshot of everything that describes the position.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "deal/hand_text.h"
+#include "play/game.h"
+#include "play/play_operations.h"
+
+namespace tricklet::fixtures {
+
+// Hands of West, North, East and South as "spades.hearts.diamonds.clubs".
+inline CardOwners dealOf(const std::u16string& west, const std::u16string& north,
+                         const std::u16string& east, const std::u16string& south) {
+  const HandsParse parse = parseHands({west, north, east, south});
+  EXPECT_EQ(parse.messageId, 0) << "fixture deal does not parse";
+  return parse.owners;
+}
+
+// A full deal without anything special about it.
+inline CardOwners fullDeal() {
+  return dealOf(u"KQT2.8653.A7.K32", u"A.KJT.9654.AQ876", u"9743.74.QJ32.J95", u"J865.AQ92.KT8.T4");
+}
+
+// "HK" is the king of hearts: suit letter, then rank letter.
+inline CardIndex card(const char* name) {
+  const std::string suits = "SHDC", ranks = "23456789TJQKA";
+  return cardOf(static_cast<Suit>(suits.find(name[0])), static_cast<Rank>(ranks.find(name[1])));
+}
+
+struct Notifications {
+  std::atomic<int> done{0};
+  std::atomic<int> failed{0};
+  AnalysisNotify recorder() {
+    return [this](unsigned message) { ++(message == WM_ANALYSIS_DONE ? done : failed); };
+  }
+};
+
+// Notifications first: the game's worker calls into them until it is destroyed.
+struct CountingGame {
+  Notifications notes;
+  Game game{notes.recorder()};
+
+  // What the window does when it installs a deal.
+  void showDeal(const CardOwners& owners) {
+    buildHandLayout(owners, game.display.handLayout);
+    int cards = 0;
+    for (int owner : owners) cards += owner >= 0;
+    for (int& left : game.display.cardsLeft) left = cards / 4;
+  }
+};
+
+// The position and the trick in progress, for comparing two moments of a game. Between
+// tricks the trick fields mean nothing and are left out.
+inline std::vector<int> positionOf(const Game& game) {
+  const PlayState& play = game.play;
+  std::vector<int> fields{play.playIndex, play.trickNumber,    play.positionInTrick,
+                          play.toMove,    play.eastWestTricks, play.isTrumpContract};
+  if (play.positionInTrick > 0)
+    fields.insert(fields.end(), {play.ledSuit, play.winningSeat, int(play.winningRankBit),
+                                 play.trumpsInTrick, play.followersInTrick});
+  for (int suit = 0; suit < 4; ++suit) fields.push_back(int(game.board.remaining[suit]));
+  for (int suit = 0; suit < 4; ++suit) fields.push_back(game.board.suitMap[suit]);
+  return fields;
+}
+
+// Plays the first card that toMove may play; -1 when none is accepted.
+inline CardIndex playAnyCard(Game& game) {
+  for (CardIndex candidate = 0; candidate < 52; ++candidate)
+    if (playCard(game, candidate)) return candidate;
+  return NO_CARD;
+}
+
+}  // namespace tricklet::fixtures

@@ -1,0 +1,346 @@
+// The trick rules and the navigation through the play, on a game without worker thread:
+// every job runs inline, and the DONE count is the number of searches started.
+#include "play/play_operations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "play_fixtures.h"
+
+namespace tricklet {
+namespace {
+
+using fixtures::card;
+using fixtures::CountingGame;
+using fixtures::dealOf;
+using fixtures::positionOf;
+
+// A recorded play of 52 empty slots, as the New Deal dialog passes it.
+const CardIndex* noRecordedPlay() {
+  static const std::array<CardIndex, 52> nothing = [] {
+    std::array<CardIndex, 52> slots;
+    slots.fill(NO_CARD);
+    return slots;
+  }();
+  return nothing.data();
+}
+
+struct TrickCase {
+  const char* name;
+  std::u16string west, north, east, south;  // one card each
+  Strain strain;
+  Seat leader;
+  const char* cards[4];  // in order of play
+  Seat winner;
+  int trumpsInTrick;
+  int followersInTrick;
+};
+
+class TrickRules : public ::testing::TestWithParam<TrickCase> {};
+
+TEST_P(TrickRules, DecideTheWinnerAndCountTheTrick) {
+  const TrickCase& trick = GetParam();
+  CountingGame session;
+  Game& game = session.game;
+  startWithContract(game, trick.leader, trick.strain,
+                    dealOf(trick.west, trick.north, trick.east, trick.south));
+  for (const char* name : trick.cards) ASSERT_TRUE(playCard(game, card(name))) << name;
+
+  EXPECT_EQ(game.play.winningSeat, trick.winner);
+  EXPECT_EQ(game.play.toMove, trick.winner) << "the winner leads next";
+  EXPECT_EQ(game.play.trumpsInTrick, trick.trumpsInTrick);
+  EXPECT_EQ(game.play.followersInTrick, trick.followersInTrick);
+  EXPECT_EQ(game.play.trickNumber, 1);
+  EXPECT_EQ(game.play.eastWestTricks, sideOf(trick.winner) == WEST_EAST ? 1 : 0);
+  // The deal is played out: that position needs no search.
+  EXPECT_EQ(game.engine.valuesReady[4], 1);
+  EXPECT_EQ(session.notes.done, 4) << "one search per position before the last card";
+  EXPECT_FALSE(fixtures::playAnyCard(game) >= 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrickRules,
+                         ::testing::Values(TrickCase{"RuffAndOverruff",
+                                                     u".K..",
+                                                     u".A..",
+                                                     u"2...",
+                                                     u"3...",
+                                                     SPADES,
+                                                     WEST,
+                                                     {"HK", "HA", "S2", "S3"},
+                                                     SOUTH,
+                                                     2,
+                                                     1},
+                                           TrickCase{"UnderruffLoses",
+                                                     u".2..",
+                                                     u"5...",
+                                                     u"3...",
+                                                     u".A..",
+                                                     SPADES,
+                                                     WEST,
+                                                     {"H2", "S5", "S3", "HA"},
+                                                     NORTH,
+                                                     2,
+                                                     1},
+                                           TrickCase{"NotrumpDiscardsNeverWin",
+                                                     u".2..",
+                                                     u"A...",
+                                                     u".3..",
+                                                     u"K...",
+                                                     NOTRUMP,
+                                                     WEST,
+                                                     {"H2", "SA", "H3", "SK"},
+                                                     EAST,
+                                                     0,
+                                                     1},
+                                           TrickCase{"TrumpLeadHighestWins",
+                                                     u"5...",
+                                                     u"2...",
+                                                     u"A...",
+                                                     u".K..",
+                                                     SPADES,
+                                                     WEST,
+                                                     {"S5", "S2", "SA", "HK"},
+                                                     EAST,
+                                                     0,
+                                                     2},
+                                           TrickCase{"HeartsTrumpRuffSpade",
+                                                     u"Q...",
+                                                     u"A...",
+                                                     u".2..",
+                                                     u"K...",
+                                                     HEARTS,
+                                                     NORTH,
+                                                     {"SA", "H2", "SK", "SQ"},
+                                                     EAST,
+                                                     1,
+                                                     2},
+                                           TrickCase{"ClubsTrumpRuffDiamond",
+                                                     u"..A.",
+                                                     u"...2",
+                                                     u"..K.",
+                                                     u"..Q.",
+                                                     CLUBS,
+                                                     WEST,
+                                                     {"DA", "C2", "DK", "DQ"},
+                                                     NORTH,
+                                                     1,
+                                                     2},
+                                           TrickCase{"SpadeDiscardInHeartsContract",
+                                                     u".3..",
+                                                     u"A...",
+                                                     u".4..",
+                                                     u".2..",
+                                                     HEARTS,
+                                                     WEST,
+                                                     {"H3", "SA", "H4", "H2"},
+                                                     EAST,
+                                                     0,
+                                                     2}),
+                         [](const ::testing::TestParamInfo<TrickCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST(PlayCard, FollowSuitDutyEndsWithTheLastCardOfTheSuit) {
+  CountingGame session;
+  Game& game = session.game;
+  startWithContract(game, WEST, NOTRUMP, dealOf(u".AK..", u".2..2", u".3..3", u".4..4"));
+  ASSERT_TRUE(playCard(game, card("HA")));
+  const std::vector<int> beforeRefusal = positionOf(game);
+  EXPECT_FALSE(playCard(game, card("C2")));
+  EXPECT_EQ(positionOf(game), beforeRefusal) << "a refused card changes nothing";
+  ASSERT_TRUE(playCard(game, card("H2")));
+  EXPECT_FALSE(playCard(game, card("C3")));
+  ASSERT_TRUE(playCard(game, card("H3")));
+  ASSERT_TRUE(playCard(game, card("H4")));
+  ASSERT_EQ(game.play.toMove, WEST);
+  ASSERT_TRUE(playCard(game, card("HK")));
+  EXPECT_TRUE(playCard(game, card("C2"))) << "North has no heart left";
+}
+
+TEST(PlayCard, RefusesWhatCannotBePlayedAndChangesNothing) {
+  CountingGame session;
+  Game& game = session.game;
+  EXPECT_FALSE(playCard(game, card("SA"))) << "no deal loaded";
+
+  const CardOwners owners = dealOf(u"AK..", u"QJ..", u"T9..", u"87..");
+  startWithoutContract(game, owners, NO_SEAT, SPADES, 0, noRecordedPlay());
+  EXPECT_FALSE(playCard(game, card("SA"))) << "the contract table is shown";
+
+  chooseContract(game, NOTRUMP, WEST);
+  ASSERT_TRUE(playCard(game, card("SA")));
+  const std::vector<int> position = positionOf(game);
+  const int searches = session.notes.done;
+  for (CardIndex refused : {NO_CARD, 52, 1000, card("SA"), card("SK"), card("ST"), card("HA")})
+    EXPECT_FALSE(playCard(game, refused)) << refused;
+  EXPECT_EQ(positionOf(game), position);
+  EXPECT_EQ(session.notes.done, searches);
+}
+
+// Three cards a hand in notrump, West on lead: enough for a trick boundary.
+CardOwners threeCardDeal() { return dealOf(u"AK2...", u"543...", u"QJ6...", u"T98..."); }
+
+TEST(Navigation, BackAndForwardOverATrickBoundaryRestoreThePositionWithoutSearching) {
+  CountingGame session;
+  Game& game = session.game;
+  startWithContract(game, WEST, NOTRUMP, threeCardDeal());
+  std::vector<std::vector<int>> positions{positionOf(game)};
+  for (const char* name : {"S2", "S5", "SQ", "ST", "SJ"}) {
+    ASSERT_TRUE(playCard(game, card(name))) << name;
+    positions.push_back(positionOf(game));
+  }
+  ASSERT_EQ(game.play.trickNumber, 1);
+  ASSERT_EQ(game.play.eastWestTricks, 1) << "East's queen won";
+  const int searches = session.notes.done;
+
+  for (int back = 4; back >= 1; --back) {
+    ASSERT_TRUE(canGoBack(game));
+    takeBack(game);
+    EXPECT_EQ(positionOf(game), positions[back]) << "after Back to card " << back;
+  }
+  for (int forward = 2; forward <= 5; ++forward) {
+    ASSERT_TRUE(canGoForward(game));
+    goForward(game);
+    EXPECT_EQ(positionOf(game), positions[forward]) << "after Forward to card " << forward;
+  }
+  EXPECT_FALSE(canGoForward(game));
+  EXPECT_EQ(session.notes.done, searches) << "every position on the way was complete";
+}
+
+TEST(Navigation, PlayingAnotherCardAfterBackCutsTheHistory) {
+  CountingGame session;
+  Game& game = session.game;
+  startWithContract(game, WEST, NOTRUMP, threeCardDeal());
+  for (const char* name : {"S2", "S5", "SQ", "ST", "SJ"}) ASSERT_TRUE(playCard(game, card(name)));
+  takeBack(game);
+  takeBack(game);
+  takeBack(game);
+  ASSERT_EQ(game.play.playIndex, 2) << "East to play to the first trick again";
+  ASSERT_TRUE(canGoForward(game));
+
+  const int searches = session.notes.done;
+  ASSERT_TRUE(playCard(game, card("S6")));  // East keeps the queen this time
+  EXPECT_FALSE(canGoForward(game));
+  EXPECT_EQ(game.play.historyTricks, 0);
+  EXPECT_EQ(game.play.historyPosition, 3);
+  EXPECT_EQ(session.notes.done, searches + 1) << "the new position is searched";
+  for (int row = 4; row <= 52; ++row) EXPECT_EQ(game.engine.valuesReady[row], 0) << row;
+}
+
+TEST(Navigation, TableModeBackReturnsToTheTableAndTheSameContractKeepsItsHistory) {
+  CountingGame session;
+  Game& game = session.game;
+  startWithoutContract(game, threeCardDeal(), NO_SEAT, SPADES, 0, noRecordedPlay());
+  EXPECT_EQ(game.engine.contractTableReady, 1) << "an end position gets no table job";
+  EXPECT_FALSE(canGoForward(game)) << "no contract chosen yet";
+  EXPECT_FALSE(goToStart(game));
+
+  chooseContract(game, HEARTS, EAST);
+  EXPECT_EQ(game.play.toMove, EAST) << "in an end position the chosen seat leads";
+  EXPECT_EQ(game.board.suitMap[HEARTS], 0);
+  ASSERT_TRUE(playCard(game, card("SQ")));
+  ASSERT_TRUE(playCard(game, card("ST")));
+  takeBack(game);
+  takeBack(game);
+  ASSERT_TRUE(canGoBack(game)) << "table mode: the first card goes back to the table";
+  takeBack(game);
+  EXPECT_EQ(game.play.playIndex, -1);
+  EXPECT_EQ(game.board.suitMap[HEARTS], HEARTS) << "suit order restored";
+  EXPECT_FALSE(canGoBack(game));
+  ASSERT_TRUE(canGoForward(game));
+
+  const int searches = session.notes.done;
+  goForward(game);  // takes up the contract chosen last
+  EXPECT_EQ(game.play.playIndex, 0);
+  EXPECT_EQ(game.play.strain, HEARTS);
+  EXPECT_TRUE(canGoForward(game)) << "history kept";
+  goForward(game);
+  goForward(game);
+  EXPECT_EQ(game.play.playIndex, 2);
+  EXPECT_EQ(session.notes.done, searches) << "known positions are not searched again";
+
+  EXPECT_TRUE(goToStart(game));
+  EXPECT_EQ(game.play.playIndex, -1);
+  chooseContract(game, NOTRUMP, EAST);
+  EXPECT_FALSE(canGoForward(game)) << "another contract starts a new history";
+  EXPECT_EQ(game.play.isTrumpContract, 0);
+}
+
+TEST(Navigation, FixedModeStopsAtTheFirstCard) {
+  CountingGame session;
+  Game& game = session.game;
+  startWithContract(game, NORTH, SPADES, threeCardDeal());
+  EXPECT_FALSE(canGoBack(game));
+  EXPECT_FALSE(goToStart(game));
+  ASSERT_TRUE(playCard(game, card("S5")));
+  ASSERT_TRUE(playCard(game, card("SQ")));
+  EXPECT_TRUE(goToStart(game));
+  EXPECT_EQ(game.play.playIndex, 0);
+  EXPECT_EQ(game.play.toMove, NORTH);
+  EXPECT_EQ(game.board.suitMap[SPADES], 0) << "the rotation stays";
+  EXPECT_EQ(game.board.remaining[0], 0x1FFFu & ~rankBit(card("S7"))) << "every spade back";
+  EXPECT_FALSE(canGoBack(game));
+  EXPECT_TRUE(canGoForward(game));
+  goForward(game);
+  EXPECT_EQ(game.play.playIndex, 1);
+}
+
+TEST(Navigation, FullDealLeaderIsTheDeclarersLeftHandOpponent) {
+  CountingGame session;
+  Game& game = session.game;
+  ASSERT_TRUE(game.worker.startWorker()) << "the table job runs in the background";
+  startWithoutContract(game, fixtures::fullDeal(), NO_SEAT, SPADES, 0, noRecordedPlay());
+  chooseContract(game, SPADES, SOUTH);
+  EXPECT_EQ(game.play.toMove, WEST);
+  EXPECT_EQ(game.play.tricks[0].leader, WEST);
+}
+
+TEST(Replay, CursorFollowsTheRecordedPlayWhicheverCommandPlaysIt) {
+  CountingGame session;
+  Game& game = session.game;
+  CardIndex recorded[52];
+  std::copy(noRecordedPlay(), noRecordedPlay() + 52, recorded);
+  // West leads in an end position; the fourth recorded card is not South's.
+  const char* names[] = {"SA", "S3", "S6", "HA"};
+  for (int index = 0; index < 4; ++index) recorded[index] = card(names[index]);
+  startWithoutContract(game, threeCardDeal(), WEST, NOTRUMP, 0, recorded);
+  EXPECT_EQ(nextRecordedCard(game), NO_CARD) << "no card while the table is shown";
+
+  ASSERT_TRUE(replayNext(game)) << "the recorded contract";
+  EXPECT_EQ(game.play.toMove, WEST);
+  EXPECT_EQ(game.recorded.replayCursor, 0);
+  EXPECT_EQ(nextRecordedCard(game), card("SA"));
+  ASSERT_TRUE(replayNext(game));
+  ASSERT_TRUE(playCard(game, card("S3"))) << "the recorded card, played by hand";
+  EXPECT_EQ(game.recorded.replayCursor, 2);
+
+  ASSERT_TRUE(playCard(game, card("SQ")));  // leaves the record
+  EXPECT_EQ(game.recorded.replayCursor, 2);
+  EXPECT_EQ(nextRecordedCard(game), NO_CARD);
+  EXPECT_FALSE(replayNext(game));
+  takeBack(game);
+  EXPECT_EQ(nextRecordedCard(game), card("S6")) << "back where the play left the record";
+  ASSERT_TRUE(replayNext(game));
+  EXPECT_EQ(game.recorded.replayCursor, 3);
+
+  const std::vector<int> position = positionOf(game);
+  EXPECT_FALSE(replayNext(game)) << "South does not hold the recorded heart";
+  EXPECT_EQ(positionOf(game), position);
+}
+
+TEST(Replay, WithoutARecordedDeclarerTheTableIsNotLeft) {
+  CountingGame session;
+  Game& game = session.game;
+  CardIndex recorded[52];
+  for (CardIndex& entry : recorded) entry = 77;  // whatever a file held
+  startWithoutContract(game, threeCardDeal(), NO_SEAT, SPADES, 0, recorded);
+  EXPECT_FALSE(replayNext(game));
+  EXPECT_EQ(game.play.playIndex, -1);
+  chooseContract(game, SPADES, NO_SEAT);
+  chooseContract(game, 5, WEST);
+  EXPECT_EQ(game.play.playIndex, -1) << "no such contract";
+}
+
+}  // namespace
+}  // namespace tricklet
