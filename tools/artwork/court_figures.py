@@ -1,0 +1,278 @@
+"""The framed court design of the jack, queen and king.
+
+Each figure is a double-headed half-length portrait inside a one-pixel frame, as on printed
+cards: the upper half is drawn by hand as a left half that is mirrored about the centre column,
+then the item the figure holds is laid over it, and the lower half is the upper half turned.
+The suit symbol stands in the frame's upper-left corner, beside the head; the held item is
+on the right, so that neither covers the other in either half.
+"""
+
+from bitmap_files import Canvas, canvasFromArt
+
+FRAME_LEFT, FRAME_TOP, FRAME_RIGHT, FRAME_BOTTOM = 14, 4, 54, 89  # inclusive
+HALF_WIDTH = FRAME_RIGHT - FRAME_LEFT - 1  # 39: the inside of the frame
+HALF_HEIGHT = 42
+SUIT_LEFT, SUIT_TOP = 2, 2  # inside the frame
+
+# Palette indices of card_faces.CARD_PALETTE.
+COLOUR_OF_CHAR = {
+    ".": None, "w": 0, "k": 1, "r": 2, "R": 3, "y": 4, "Y": 5, "b": 6, "B": 7, "s": 8,
+    "g": 9, "G": 10, "l": 11, "p": 12, "n": 13, "e": 14, "i": 15,
+}
+
+# Left halves, 20 columns: column 19 is the centre of the figure.
+KING_LEFT = [
+    "............k......k",
+    "...........kyk....kk",
+    "...........kyk...kyy",
+    "...........kyyk.kyry",
+    "...........kyyykkyyy",
+    "...........kyyyyyyyy",
+    "...........kpyyyyyyy",
+    "...........kkkkkkkkk",
+    "...........kybyyryyb",
+    "...........kkkkkkkkk",
+    "..........knnnnnnnnn",
+    "..........knnsssssss",
+    "..........knssssssss",
+    "..........knsskkssss",
+    "..........knssssssss",
+    "..........knsssssssn",
+    "..........knssssssns",
+    "..........knsYYYYYss",
+    "..........knYYYYYYrr",
+    "..........knYYYYYYYY",
+    "...........kYYYYYYYY",
+    ".......kkkkkkYYYYYYY",
+    ".....kkwwwwwkYYYYYYY",
+    "....kwwkwwwkwkYYYYYY",
+    "...kwwwwwwwwwwkYYYYY",
+    "..kwkwwwkwwwkwwkYYYY",
+    "..krrrrrrrrrrrrrkYYk",
+    ".krRrrrrrrrrrrrrrkkb",
+    ".krRrrrrrrrrrrrrkybb",
+    ".krRrrrrrrrrrrrrkyby",
+    ".krRrrrrrrrrrrrrkybb",
+    ".krRrrrrrrrrrrrrkyyy",
+    ".krRrrrrrrrrrrrrkybb",
+    ".kyyyyyyyyyyyyyykyby",
+    ".kbbbbbbbbbbbbbbkybb",
+    ".kbBbbbbbbbbbbbbkyyy",
+    ".kbBbbbyyybbbbbbkybb",
+    ".kbBbbyykyybbbbbkyby",
+    ".kbBbbbyyybbbbbbkybb",
+    ".kbBbbbbbbbbbbbbkyyy",
+    ".kyyyyyyyyyyyyyykkkk",
+    ".kkkkkkkkkkkkkkkkkkk",
+]
+
+QUEEN_LEFT = [
+    "....................",
+    "...............k...k",
+    "..............kyk.ky",
+    "..............kyykyr",
+    "..............kyyyyy",
+    ".............kkkkkkk",
+    ".............kybyyry",
+    "............kkkkkkkk",
+    "...........kyyyyyyyy",
+    "..........kyyyysssss",
+    "..........kyyyssssss",
+    "..........kyysssssss",
+    "..........kyysskksss",
+    "..........kyysssssss",
+    "..........kyyssssssn",
+    "..........kyysssssns",
+    "..........kyysssssss",
+    "..........kyysssssrr",
+    "..........kyyyssssss",
+    "..........kyyyysssss",
+    ".........kyyyyykssss",
+    ".......kkkyyyykskkss",
+    ".....kkbbbkyyykbbbkk",
+    "....kbbbbbbkyykbbbbb",
+    "...kbbbbbbbbkykbwwww",
+    "..kbbbbbbbbbbkkwwwkw",
+    "..kbbbbbbbbbbbkwwwww",
+    ".kbBbbbbbbbbbbkrrrrr",
+    ".kbBbbbbbbbbbbkrRrrr",
+    ".kbBbbbbbbbbbbkrrrRr",
+    ".kbBbbbbbbbbbbkrRrrr",
+    ".kbBbbbbbbbbbbkrrrRr",
+    ".kyyyyyyyyyyyyykyyyy",
+    ".krrrrrrrrrrrrrkryyy",
+    ".krRrrrrrrrrrrrkyyry",
+    ".krRrrrryyyrrrrkyrrr",
+    ".krRrrryykyyrrrkyyry",
+    ".krRrrrryyyrrrrkryyy",
+    ".krRrrrrrrrrrrrkyyyy",
+    ".krRrrrrrrrrrrrkyyry",
+    ".kyyyyyyyyyyyyykkkkk",
+    ".kkkkkkkkkkkkkkkkkkk",
+]
+
+JACK_LEFT = [
+    "....................",
+    "....................",
+    "...............kkkkk",
+    ".............kkrrrrr",
+    "............krrrrrrr",
+    "...........krRrrrrrr",
+    "...........krRrrrrrr",
+    "..........kkkkkkkkkk",
+    "..........kyyyyyyyyy",
+    "..........kkkkkkkkkk",
+    "...........knnnnnnnn",
+    "..........knnsssssss",
+    "..........knssssssss",
+    "..........knsskkssss",
+    "..........knssssssss",
+    "..........knsssssssn",
+    "..........knssssssns",
+    "..........knssssssss",
+    "..........knsssssrrr",
+    "............knssssss",
+    ".............kssssss",
+    "........kkkkkkkkkkss",
+    "......kkyyyyyyyyyykk",
+    ".....kyykyyykyyykyyy",
+    "....kyyyyyyyyyyyyyyy",
+    "...kkkkkkkkkkkkkkkkk",
+    "..kbbbbbbbbbbbbbkrrr",
+    ".kbBbbbbbbbbbbbbkrRr",
+    ".kbBbbbbbbbbbbbbkrrr",
+    ".kbBbbbbbbbbbbbbkrRr",
+    ".kbBbbbbbbbbbbbbkrrr",
+    ".kbBbbbbbbbbbbbbkrRr",
+    ".kyyyyyyyyyyyyyykrrr",
+    ".krrrrrrrrrrrrrrkyyy",
+    ".krRrrrrrrrrrrrrkyby",
+    ".krRrrrrrrrrrrrrkyyy",
+    ".krRrrrrrrrrrrrrkyby",
+    ".krRrrrrrrrrrrrrkyyy",
+    ".krRrrrrrrrrrrrrkyby",
+    ".krRrrrrrrrrrrrrkyyy",
+    ".kyyyyyyyyyyyyyykkkk",
+    ".kkkkkkkkkkkkkkkkkkk",
+]
+
+# The item each figure holds, laid over its left side: (art, left column, top row).
+KING_SWORD = ([
+    ".k.",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+    "kgk",
+], 32, 2)
+KING_HILT = ([
+    "kkkkk",
+    "kyyyk",
+    "kkkkk",
+    ".kyk.",
+    ".kyk.",
+    ".kyk.",
+    ".kkk.",
+], 31, 21)
+QUEEN_FLOWER = ([
+    "..kkk..",
+    ".kiiik.",
+    "kiirriik",
+    "kirryrik",
+    "kiirriik",
+    ".kiiik.",
+    "..kkk..",
+    "...ke..",
+    "..kek..",
+    ".keek..",
+    "..ke...",
+    "...ek..",
+    "...ek..",
+    "...ek..",
+], 29, 13)
+JACK_HALBERD = ([
+    "..k..",
+    ".kgk.",
+    ".kgk.",
+    "kgggk",
+    "kgggk",
+    ".kgk.",
+    ".knk.",
+    ".knk.",
+    ".knk.",
+    ".knk.",
+    ".knk.",
+    ".knk.",
+    ".knk.",
+    ".knk.",
+    ".knk.",
+    ".knk.",
+    ".knk.",
+    ".knk.",
+    ".knk.",
+    ".knk.",
+    ".knk.",
+], 32, 3)
+JACK_FEATHER = ([
+    "....kk",
+    "..kkek",
+    ".keeek",
+    "keeek.",
+    "keek..",
+    "kkk...",
+], 25, 1)
+
+FIGURES = {
+    9: (JACK_LEFT, [JACK_HALBERD, JACK_FEATHER]),
+    10: (QUEEN_LEFT, [QUEEN_FLOWER]),
+    11: (KING_LEFT, [KING_SWORD, KING_HILT]),
+}
+
+
+def mirroredRows(leftHalves):
+    rows = []
+    for left in leftHalves:
+        if len(left) != 20:
+            raise ValueError("a left half must be 20 columns: %r" % left)
+        rows.append(left + left[-2::-1])
+    return rows
+
+
+def upperHalf(rank, suitSymbol):
+    leftHalves, items = FIGURES[rank]
+    half = canvasFromArt(mirroredRows(leftHalves), COLOUR_OF_CHAR)
+    for art, left, top in items:
+        half.paste(canvasFromArt(art, COLOUR_OF_CHAR), left, top, transparent=-1)
+    half.paste(suitSymbol, SUIT_LEFT, SUIT_TOP, transparent=-1)
+    return half
+
+
+def courtFigure(suit, rank, suitSymbol):
+    """A 69 x 94 layer: the frame and the double-headed figure; -1 where the face shows."""
+    del suit  # the figures are the same in every suit; the symbol tells them apart
+    layer = Canvas(FRAME_RIGHT + 15, FRAME_BOTTOM + 5, -1)
+    for x in range(FRAME_LEFT, FRAME_RIGHT + 1):
+        layer.set(x, FRAME_TOP, 1)
+        layer.set(x, FRAME_BOTTOM, 1)
+    for y in range(FRAME_TOP, FRAME_BOTTOM + 1):
+        layer.set(FRAME_LEFT, y, 1)
+        layer.set(FRAME_RIGHT, y, 1)
+    inside = Canvas(HALF_WIDTH, HALF_HEIGHT * 2, -1)
+    half = upperHalf(rank, suitSymbol)
+    inside.paste(half, 0, 0, transparent=-1)
+    inside.paste(half.rotated180(), 0, HALF_HEIGHT, transparent=-1)
+    layer.paste(inside, FRAME_LEFT + 1, FRAME_TOP + 1, transparent=-1)
+    return layer
