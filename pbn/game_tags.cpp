@@ -1,5 +1,10 @@
 #include "pbn/game_tags.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "pbn/pbn_tokenizer.h"
+
 namespace tricklet {
 
 namespace {
@@ -62,12 +67,116 @@ Strain takeStrain(const char*& text) {
   return suit;
 }
 
+// What the loader gathers while it reads one game.
+struct PbnGame {
+  CardOwners owners = noOwners();
+  int handSize = 0;
+  CardIndex play[52];
+  int playSlot = -1;  // next slot of play to fill; -1 outside a play section
+  bool playSeen = false;
+  bool dealSeen = false;
+  bool contractUnusable = false;
+  Seat declarer = NO_SEAT;
+  Seat playSeat = NO_SEAT;  // the seat of the play section's first column
+  Strain strain = -1;
+  int level = -1;  // -1 no usable Contract tag yet, 0 a strain without a level
+
+  PbnGame() { std::fill(play, play + 52, NO_CARD); }
+};
+
+// Acts on one tag; false when the game's text is unusable.
+bool takeTag(PbnGame& game, const char* name, const char* value) {
+  if (std::strcmp(name, "Deal") == 0) {
+    game.dealSeen = true;
+    game.handSize = parsePbnDeal(value, game.owners);
+    return game.handSize != 0;
+  }
+  if (std::strcmp(name, "Play") == 0) {
+    game.playSeen = true;
+    if (value[0] != '\0' && value[1] == '\0') {
+      game.playSeat = seatFromLetter(value[0]);
+      if (game.playSeat != NO_SEAT) game.playSlot = 0;
+    }
+  } else if (std::strcmp(name, "Declarer") == 0) {
+    if (game.declarer != NO_SEAT || game.contractUnusable) return true;
+    // A '^' before the seat marks an irregular declarer, who is still the declarer.
+    const char* letter = value[0] == '^' ? value + 1 : value;
+    if (letter[0] != '\0' && letter[1] == '\0') game.declarer = seatFromLetter(letter[0]);
+    if (game.declarer == NO_SEAT) game.contractUnusable = true;
+  } else if (std::strcmp(name, "Contract") == 0) {
+    if (game.level != -1 || game.contractUnusable) return true;
+    game.strain = parsePbnContract(value);
+    if (game.strain < 0)
+      game.contractUnusable = true;
+    else
+      game.level = value[0] >= '1' && value[0] <= '7' ? value[0] - '0' : 0;
+  }
+  return true;
+}
+
 int rejectDeal(CardOwners& owners) {
   owners = noOwners();
   return 0;
 }
 
 }  // namespace
+
+bool loadPbnGame(PbnReader& reader, int offset, RecordedDeal& deal, int& failure) {
+  seekPbnReader(reader, offset);
+  PbnGame game;
+  char name[PBN_TEXT_SIZE];
+  char value[PBN_TEXT_SIZE];
+  failure = 0;
+  for (bool gameEnded = false; !gameEnded;) {
+    switch (nextToken(reader, value)) {
+      case PbnTokenKind::EndOfInput:
+        if (reader.error != 0) {
+          failure = static_cast<int>(reader.error);
+          return false;
+        }
+        gameEnded = true;
+        break;
+      case PbnTokenKind::BlankLine:
+        gameEnded = true;
+        break;
+      case PbnTokenKind::Symbol:
+        if (game.playSlot >= 0 && game.playSlot < 52)
+          game.play[game.playSlot++] = parsePbnCard(value);
+        break;
+      case PbnTokenKind::Plus:
+        if (game.playSlot >= 0 && game.playSlot < 52) ++game.playSlot;
+        break;
+      case PbnTokenKind::OpenBracket:
+        // A tag ends any play section; '*' does not.
+        game.playSlot = -1;
+        if (nextToken(reader, name) != PbnTokenKind::Symbol ||
+            nextToken(reader, value) != PbnTokenKind::String || !takeTag(game, name, value) ||
+            nextToken(reader, value) != PbnTokenKind::CloseBracket)
+          return false;
+        break;
+      default:
+        break;
+    }
+  }
+  if (!game.dealSeen) return false;
+
+  deal.owners = game.owners;
+  deal.handSize = game.handSize;
+  if (!game.contractUnusable && game.declarer != NO_SEAT && game.strain != -1) {
+    if (game.playSeen && game.playSeat != NO_SEAT)
+      arrangeRecordedPlay(nextSeat(game.declarer), game.play, game.playSeat, game.strain);
+    deal.declarer = game.declarer;
+    deal.strain = game.strain;
+    // A partial deal has no contract level: its tricks do not score as a contract's.
+    deal.level = game.handSize == 13 ? game.level : 0;
+  } else {
+    deal.declarer = NO_SEAT;
+    deal.strain = 0;
+    deal.level = 0;
+  }
+  std::copy(game.play, game.play + 52, deal.play);
+  return true;
+}
 
 Seat seatFromLetter(char letter) {
   switch (letter) {

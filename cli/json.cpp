@@ -1,0 +1,104 @@
+#include "cli/json.h"
+
+#include <ostream>
+
+#include "pbn/code_page_1252.h"
+
+namespace tricklet::cli {
+
+namespace {
+
+constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+
+// Decodes the UTF-8 sequence at text[at], advancing at; malformed, overlong and surrogate
+// sequences give U+FFFD and consume one byte.
+char32_t decodeUtf8(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at++]);
+  if (lead < 0x80) return lead;
+  if (lead < 0xC2 || lead > 0xF4) return REPLACEMENT_CHARACTER;
+  const int continuationCount = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+  static constexpr char32_t SMALLEST[4] = {0, 0x80, 0x800, 0x10000};
+  char32_t codePoint = lead & (0x3F >> continuationCount);
+  std::size_t next = at;
+  for (int k = 0; k < continuationCount; ++k, ++next) {
+    if (next >= text.size()) return REPLACEMENT_CHARACTER;
+    const auto byte = static_cast<unsigned char>(text[next]);
+    if ((byte & 0xC0) != 0x80) return REPLACEMENT_CHARACTER;
+    codePoint = (codePoint << 6) | (byte & 0x3F);
+  }
+  if (codePoint < SMALLEST[continuationCount] || codePoint > 0x10FFFF ||
+      (codePoint >= 0xD800 && codePoint < 0xE000))
+    return REPLACEMENT_CHARACTER;
+  at = next;
+  return codePoint;
+}
+
+}  // namespace
+
+std::string jsonString(std::string_view text) {
+  static constexpr char HEX_DIGITS[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (std::size_t at = 0; at < text.size();) {
+    const char32_t codePoint = decodeUtf8(text, at);
+    switch (codePoint) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (codePoint < 0x20) {
+          out += "\\u00";
+          out += HEX_DIGITS[codePoint >> 4];
+          out += HEX_DIGITS[codePoint & 0xF];
+        } else {
+          appendUtf8(out, codePoint);
+        }
+    }
+  }
+  out += '"';
+  return out;
+}
+
+JsonObjectWriter::JsonObjectWriter(std::ostream& stream) : out(stream) { out << '{'; }
+
+std::ostream& JsonObjectWriter::beginMember(std::string_view key) {
+  if (!empty) out << ',';
+  empty = false;
+  return out << jsonString(key) << ':';
+}
+
+JsonObjectWriter& JsonObjectWriter::text(std::string_view key, std::string_view value) {
+  beginMember(key) << jsonString(value);
+  return *this;
+}
+
+JsonObjectWriter& JsonObjectWriter::number(std::string_view key, long long value) {
+  beginMember(key) << value;
+  return *this;
+}
+
+JsonObjectWriter& JsonObjectWriter::raw(std::string_view key, std::string_view value) {
+  beginMember(key) << value;
+  return *this;
+}
+
+void JsonObjectWriter::close() { out << '}'; }
+
+}  // namespace tricklet::cli

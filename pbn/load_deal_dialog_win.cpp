@@ -1,0 +1,102 @@
+#include "pbn/load_deal_dialog_win.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include "app/app_state_win.h"
+#include "pbn/game_list_win.h"
+#include "resources/resource_ids.h"
+
+namespace tricklet {
+
+namespace {
+
+constexpr int FILTER_CAPACITY = 255;
+constexpr int PATH_CAPACITY = 260;
+
+void closeFile(HWND dialog) {
+  closePbnFile(app.pbnReader);
+  SendDlgItemMessageW(dialog, IDC_GAME_LIST, LVM_DELETEALLITEMS, 0, 0);
+  showNoFile(dialog);
+}
+
+}  // namespace
+
+HWND createLoadDealDialog(HINSTANCE instance, HWND owner) {
+  return CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_LOAD_DEAL), owner, loadDealDialogProc,
+                            0);
+}
+
+void initGameListColumns(HWND list) {
+  RECT client{};
+  GetClientRect(list, &client);
+  const int usable = client.right - client.left - GetSystemMetrics(SM_CXVSCROLL);
+  const int widths[5] = {usable * 5 / 9, usable / 9, usable / 9, usable / 9, usable / 9};
+  for (int index = 0; index < 5; ++index) {
+    wchar_t header[64];
+    if (LoadStringW(app.appInstance, IDS_COLUMN_INFO + index, header, 64) == 0) header[0] = 0;
+    LVCOLUMNW column{};
+    column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+    column.fmt = LVCFMT_LEFT;
+    column.cx = widths[index];
+    column.pszText = header;
+    column.iSubItem = index;
+    SendMessageW(list, LVM_INSERTCOLUMNW, index, reinterpret_cast<LPARAM>(&column));
+  }
+}
+
+void loadSelectedGame(HWND dialog) {
+  const LRESULT row =
+      SendDlgItemMessageW(dialog, IDC_GAME_LIST, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                          LVNI_SELECTED);
+  if (row >= 0) loadGameAt(static_cast<int>(row), dialog);
+}
+
+void chooseAndOpenFile(HWND dialog) {
+  // Room for the second terminator after the longest string LoadStringW delivers.
+  wchar_t filter[FILTER_CAPACITY + 1];
+  const int length = LoadStringW(app.appInstance, IDS_PBN_FILTER, filter, FILTER_CAPACITY);
+  if (length == 0) {
+    MessageBoxW(dialog, L"Resource error.", L"Error", MB_ICONERROR);
+    return;
+  }
+  for (int i = 0; i < length; ++i)
+    if (filter[i] == L'|') filter[i] = 0;
+  filter[length + 1] = 0;
+  wchar_t path[PATH_CAPACITY] = {};
+  OPENFILENAMEW choice{};
+  choice.lStructSize = sizeof choice;
+  choice.hwndOwner = dialog;
+  choice.hInstance = app.appInstance;
+  choice.lpstrFilter = filter;
+  choice.nFilterIndex = 1;
+  choice.lpstrFile = path;
+  choice.nMaxFile = PATH_CAPACITY;
+  choice.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+  if (GetOpenFileNameW(&choice)) openPbnFile(path);
+}
+
+INT_PTR CALLBACK loadDealDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      initGameListColumns(GetDlgItem(dialog, IDC_GAME_LIST));
+      return TRUE;
+    case WM_NOTIFY: {
+      const NMHDR* notice = reinterpret_cast<const NMHDR*>(lParam);
+      if (notice->idFrom != IDC_GAME_LIST || notice->code != NM_DBLCLK) return FALSE;
+      loadSelectedGame(dialog);
+      return TRUE;
+    }
+    case WM_COMMAND:
+      switch (wParam) {
+        case IDC_LOAD_GAME: loadSelectedGame(dialog); return TRUE;
+        case IDC_OPEN_FILE: chooseAndOpenFile(dialog); return TRUE;
+        case IDC_CLOSE_FILE: closeFile(dialog); return TRUE;
+        case IDCANCEL: hideLoadDealDialog(dialog); return TRUE;
+      }
+      return FALSE;
+  }
+  return FALSE;
+}
+
+}  // namespace tricklet

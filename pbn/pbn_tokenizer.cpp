@@ -1,0 +1,127 @@
+#include "pbn/pbn_tokenizer.h"
+
+namespace tricklet {
+
+namespace {
+
+// Unsigned, so that -1 and bytes below '0' are not digits.
+bool isDigit(int character) { return static_cast<unsigned char>(character - '0') <= 9; }
+
+bool isSymbolCharacter(int character) {
+  return isAsciiAlnum(character) || character == '_' || character == '-';
+}
+
+// Skips up to and including the first delimiter, or to the end of the input.
+void skipThrough(PbnReader& reader, int delimiter) {
+  int character;
+  do character = readChar(reader);
+  while (character != delimiter && character != -1);
+}
+
+void readString(PbnReader& reader, char text[PBN_TEXT_SIZE]) {
+  int length = 0;
+  for (;;) {
+    int character = readChar(reader);
+    if (character == '"' || character == '\n' || character == -1) break;
+    if (character == '\\') {
+      character = readChar(reader);
+      if (character == '\n' || character == -1) break;
+    }
+    if (character != 0 && length < PBN_TEXT_SIZE - 1) text[length++] = static_cast<char>(character);
+  }
+  text[length] = '\0';
+}
+
+void readSymbol(PbnReader& reader, int first, char text[PBN_TEXT_SIZE]) {
+  int length = 0;
+  int character = first;
+  do {
+    if (length < PBN_TEXT_SIZE - 1) text[length++] = static_cast<char>(character);
+    character = readChar(reader);
+  } while (isSymbolCharacter(character));
+  unreadChar(reader, character);
+  text[length] = '\0';
+}
+
+void skipDigits(PbnReader& reader) {
+  int character;
+  do character = readChar(reader);
+  while (isDigit(character));
+  unreadChar(reader, character);
+}
+
+}  // namespace
+
+bool isAsciiAlnum(int character) {
+  const int low = character & 0xFF;
+  return (low >= '0' && low <= '9') || (low >= 'A' && low <= 'Z') || (low >= 'a' && low <= 'z');
+}
+
+PbnTokenKind nextToken(PbnReader& reader, char text[PBN_TEXT_SIZE]) {
+  bool lineEnded = false;  // a line end has been read in this call
+  for (;;) {
+    const int character = readChar(reader);
+    switch (character) {
+      case -1:
+        return PbnTokenKind::EndOfInput;
+      case '\n':
+        if (lineEnded) return PbnTokenKind::BlankLine;
+        lineEnded = true;
+        break;
+      case '\t':
+      case '\v':
+      case '\f':
+      case '\r':
+      case ' ':
+        break;
+      case '%':
+      case ';':
+        // A line comment; its line end counts as the line end of its line.
+        skipThrough(reader, '\n');
+        lineEnded = true;
+        break;
+      case '{':
+        // A brace comment; line ends inside it count for nothing.
+        lineEnded = false;
+        skipThrough(reader, '}');
+        break;
+      case '"':
+        readString(reader, text);
+        return PbnTokenKind::String;
+      case '$':
+        // A numeric annotation glyph.
+        skipDigits(reader);
+        return PbnTokenKind::Other;
+      case '*':
+        return PbnTokenKind::Asterisk;
+      case '+':
+        return PbnTokenKind::Plus;
+      case '[':
+        return PbnTokenKind::OpenBracket;
+      case ']':
+        return PbnTokenKind::CloseBracket;
+      case '=': {
+        // A note reference, =1= or =1.
+        skipDigits(reader);
+        const int closing = readChar(reader);
+        if (closing != '=') unreadChar(reader, closing);
+        return PbnTokenKind::Other;
+      }
+      case '^': {
+        // An irregularity mark with its one-character argument.
+        const int argument = readChar(reader);
+        if (argument == '\n' || argument == '{' || argument == '[' || argument == ';')
+          unreadChar(reader, argument);
+        return PbnTokenKind::Other;
+      }
+      default:
+        if (isSymbolCharacter(character)) {
+          readSymbol(reader, character, text);
+          return PbnTokenKind::Symbol;
+        }
+        return PbnTokenKind::Other;
+    }
+  }
+}
+
+}  // namespace tricklet
