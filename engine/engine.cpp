@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/trick_count.h"
+
 namespace tricklet {
 
 void runAnalysisJob(Engine& engine) {
@@ -9,7 +11,8 @@ void runAnalysisJob(Engine& engine) {
     computeCardValues(engine);
 }
 
-void computeCardValues(Engine&) {}
-void computeContractTable(Engine&) {}
+void computeCardValues(Engine& engine) { computeCardValuesWith<ALL_HOOKS>(engine); }
+
+void computeContractTable(Engine& engine) { computeContractTableWith<ALL_HOOKS>(engine); }
 
 }  // namespace tricklet

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 #include "engine/search_types.h"
 #include "engine/transposition_table.h"
@@ -29,14 +30,17 @@ struct Engine {
 
   // Results, readable by the main thread at any time; a row or the table counts as
   // complete only once its ready flag is 1.
-  std::atomic<int> cardValues[53][52]{};    // [playIndex][CardIndex], -1 not playable
-  std::atomic<int> contractTable[5][4]{};   // [strain][opening leader]: leader side's tricks
+  std::atomic<int> cardValues[53][52]{};   // [playIndex][CardIndex], -1 not playable
+  std::atomic<int> contractTable[5][4]{};  // [strain][opening leader]: leader side's tricks
   std::atomic<int> valuesReady[53]{};
   std::atomic<int> contractTableReady{0};
 
   // The contract table counts tricks up to this cap: 7 for the program, which only needs
   // the levels; the command-line tool asks for full counts.
   int contractTableBound = 7;
+
+  // Cards tried by the search (leads and follows), for the benchmark; worker thread only.
+  std::uint64_t nodesSearched = 0;
 };
 
 // The worker's job body: playIndex < 0 computes the contract table, else row playIndex of

@@ -14,10 +14,10 @@ constexpr SuitMask ALL_RANKS = 0x1FFF;
 constexpr SuitMask TOP_RANK_BIT = 0x1000;
 
 struct SearchPosition {
-  int strainIndex;         // selects the transposition-table trees, nothing else
-  int trumpsActive;        // 1 when internal suit 0 is trumps
-  SuitMask inPlay[4];      // [internal suit] cards not yet played
-  SuitMask holdings[16];   // [seat * 4 + internal suit] cards dealt
+  int strainIndex;        // selects the transposition-table trees, nothing else
+  int trumpsActive;       // 1 when internal suit 0 is trumps
+  SuitMask inPlay[4];     // [internal suit] cards not yet played
+  SuitMask holdings[16];  // [seat * 4 + internal suit] cards dealt
 };
 
 // The trick in progress, carried by value from node to node.
@@ -54,5 +54,10 @@ constexpr SuitMask ranksAbove(SuitMask bit) { return ~(2 * bit - 1); }
 
 // For disjoint sets with a != 0: a holds a card above every card of b.
 constexpr bool holdsTop(SuitMask a, SuitMask b) { return a > b; }
+
+// The cards of a suit that a seat still holds.
+inline SuitMask cardsHeld(const SearchPosition& position, Seat seat, int suit) {
+  return position.holdings[seat * 4 + suit] & position.inPlay[suit];
+}
 
 }  // namespace tricklet

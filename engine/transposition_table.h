@@ -1,30 +1,118 @@
-// The transposition table: for positions at the start of a trick, which side was proven
-// to reach how many of the remaining tricks. Lives as long as the deal; its memory comes
-// in 64 KiB blocks from the memory seam.
+// The transposition table: for positions at the start of a trick, which side was proven to
+// reach how many of the remaining tricks. One entry covers every position with the same
+// leader, the same lengths, the same relevant cards in play and any of the irrelevant low
+// cards. Results are lower bounds valid for any targets, so they live as long as the deal.
+// Twenty trees (strainIndex * 4 + leader), each an AVL tree keyed by the length signature
+// with a list of entries per node; records are carved from 64 KiB blocks of the memory seam
+// and never freed one by one.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+
+#include "engine/search_types.h"
 
 namespace tricklet {
+
+// Four bits per seat and suit: the cards each seat holds in each suit. westNorthLengths has
+// seat 0 suit s in bits 4s..4s+3 and seat 1 suit s in bits 16+4s..19+4s; eastSouthLengths
+// the same for seats 2 and 3.
+struct LengthSignature {
+  std::uint32_t westNorthLengths;
+  std::uint32_t eastSouthLengths;
+};
+
+// One proven result. The suits are packed in pairs, suit 0 (2) in bits 13..25 and suit 1 (3)
+// in bits 0..12.
+//   boundsWord: bits 0..19 generality (sum over the suits of bitLength(irrelevant)),
+//               bits 20..23 West-East lower bound, bits 24..27 North-South lower bound,
+//               bits 28..31 zero.
+struct TtEntry {
+  std::uint32_t relevant01;  // the relevant cards that were in play
+  std::uint32_t relevant23;
+  std::uint32_t cover01;  // the cards in play or irrelevant: what a matching position may hold
+  std::uint32_t cover23;
+  TtEntry* next;
+  std::uint32_t boundsWord;
+};
+
+struct TtNode {
+  std::uint32_t westNorthLengths;
+  std::uint32_t eastSouthLengths;
+  TtNode* lower;
+  TtNode* higher;
+  TtNode* parent;
+  TtEntry* entries;      // in order of decreasing generality
+  std::int32_t balance;  // height of higher minus height of lower, -1..+1 between operations
+};
+
+static_assert(sizeof(void*) != 8 || (sizeof(TtEntry) == 32 && sizeof(TtNode) == 48),
+              "table records grew on 64-bit targets");
+static_assert(sizeof(void*) != 4 || (sizeof(TtEntry) == 24 && sizeof(TtNode) == 28),
+              "table records grew on 32-bit targets");
+
+// Bump allocation from a chain of blocks; the first word of each block links to the block
+// obtained before it.
+struct BlockPool {
+  std::int32_t bytesLeft;
+  char* nextFree;
+  void* newestBlock;
+};
+
+constexpr int TABLE_TREES = 20;
+constexpr unsigned GENERALITY_MASK = 0xFFFFF;
+constexpr int WEST_EAST_BOUND_SHIFT = 20;
+constexpr int NORTH_SOUTH_BOUND_SHIFT = 24;
+
+inline unsigned entryBound(const TtEntry& entry, Side side) {
+  return (entry.boundsWord >> (side ? NORTH_SOUTH_BOUND_SHIFT : WEST_EAST_BOUND_SHIFT)) & 0xF;
+}
 
 class TranspositionTable {
  public:
   TranspositionTable() = default;
   TranspositionTable(const TranspositionTable&) = delete;
   TranspositionTable& operator=(const TranspositionTable&) = delete;
-  ~TranspositionTable() { clearTranspositionTable(); }
+  ~TranspositionTable() { freeTranspositionTable(); }
 
+  // The side proven to reach its target from position with this leader (irrelevant
+  // filled), or -1 when nothing is known.
+  int lookupPosition(const SearchPosition& position, Seat leader, LengthSignature signature,
+                     const Targets& targets, IrrelevantRanks& irrelevant) const;
+
+  // Records that side takes at least value tricks from position. False when no node could
+  // be added for lack of memory: the caller must then stop the search and clear the table.
+  // An entry that finds no memory is simply not stored.
+  bool storeResult(const SearchPosition& position, const IrrelevantRanks& irrelevant,
+                   LengthSignature signature, Seat leader, int value, Side side);
+
+  TtNode* findOrAddNode(int strainIndex, Seat leader, LengthSignature signature);
+  void* poolAllocate(BlockPool& pool, std::size_t size);
+  void rotateLeft(TtNode* node, int strainIndex, Seat leader);
+  void rotateRight(TtNode* node, int strainIndex, Seat leader);
+
+  // Releases every block of every pool; the trees must not be used afterwards.
+  void freeTranspositionTable();
   // Releases every block and empties every tree.
   void clearTranspositionTable();
 
-  // At most this many blocks are obtained at once; a further request fails as if the
-  // system had refused it. 0 means no limit of our own.
+  // At most this many blocks are held at once; a further request fails as if the system
+  // had refused it. 0 means no limit of our own.
   void setBlockLimit(std::size_t blocks) { blockLimit = blocks; }
   std::size_t blocksInUse() const { return blocksHeld; }
+  std::size_t peakBlocks() const { return blocksPeak; }
+  void resetPeakBlocks() { blocksPeak = blocksHeld; }
+
+  const TtNode* root(int strainIndex, Seat leader) const { return roots[strainIndex * 4 + leader]; }
 
  private:
+  void* obtainBlock();
+
+  TtNode* roots[TABLE_TREES] = {};
+  BlockPool pools[TABLE_TREES] = {};
   std::size_t blockLimit = 0;
   std::size_t blocksHeld = 0;
+  std::size_t blocksPeak = 0;
 };
 
 }  // namespace tricklet

@@ -1,0 +1,194 @@
+#include "engine/quick_tricks.h"
+
+#include <utility>
+
+namespace tricklet {
+
+namespace {
+
+void copyHand(const SearchPosition& position, Seat seat, SuitMask hand[4]) {
+  for (int suit = 0; suit < 4; ++suit) hand[suit] = cardsHeld(position, seat, suit);
+}
+
+bool voidWithTrumps(const SuitMask hand[4], int suit) { return !hand[suit] && hand[0]; }
+
+void playLowest(SuitMask hand[4], int suit) { hand[suit] = clearLowestBit(hand[suit]); }
+
+}  // namespace
+
+int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int target, int& best,
+             int& entryFlag, SuitMask leftHand[4], SuitMask rightHand[4],
+             IrrelevantRanks& relevant) {
+  // 1. Cash the suit's master cards.
+  while (holdsTop(mover[suit], partner[suit] | leftHand[suit] | rightHand[suit])) {
+    if (trumps && (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit) ||
+                   voidWithTrumps(partner, suit)))
+      break;
+    if (!partner[suit] && !leftHand[suit] && !rightHand[suit]) {
+      // Nobody else holds the suit: every card is a trick, whatever its rank.
+      for (SuitMask cards = mover[suit]; cards; cards = clearLowestBit(cards))
+        if (--target == 0) return 0;
+      mover[suit] = 0;
+      return target;
+    }
+    const SuitMask top = highestBit(mover[suit]);
+    relevant[suit] &= ranksBelow(top);
+    mover[suit] &= ~top;
+    if (target == 1) return 0;
+    --target;
+    playLowest(partner, suit);
+    playLowest(leftHand, suit);
+    playLowest(rightHand, suit);
+  }
+  if (!mover[suit]) return target;
+
+  // 2. A master card in partner's hand is an entry.
+  if (holdsTop(partner[suit], leftHand[suit] | rightHand[suit])) {
+    if (trumps && (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit)))
+      return target;
+    if (!entryFlag) best = suit;
+    return target;
+  }
+
+  // 3. So is a ruff in partner's hand, surely when nobody can overruff.
+  if (trumps && voidWithTrumps(partner, suit)) {
+    const auto cannotOverruff = [&](const SuitMask hand[4]) { return hand[suit] || !hand[0]; };
+    const auto ruffBeats = [&](const SuitMask hand[4]) {
+      return hand[suit] || holdsTop(partner[0], hand[0]);
+    };
+    if (cannotOverruff(leftHand) && cannotOverruff(rightHand)) {
+      best = suit;
+      entryFlag = 1;
+    } else if (ruffBeats(leftHand) && ruffBeats(rightHand) && best < 0) {
+      best = suit;
+    }
+  }
+  return target;
+}
+
+int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard, int ledSuit,
+                int target, IrrelevantRanks& out) {
+  // 1. Local copies of the hands, named from the mover.
+  SuitMask hands[4][4];
+  SuitMask* m = hands[0];
+  SuitMask* left = hands[1];
+  SuitMask* p = hands[2];
+  SuitMask* right = hands[3];
+  copyHand(position, mover, m);
+  copyHand(position, nextSeat(mover), left);
+  copyHand(position, partnerOf(mover), p);
+  copyHand(position, nextSeat(partnerOf(mover)), right);
+  const bool trumps = position.trumpsActive != 0;
+  IrrelevantRanks relevant = allIrrelevant();
+
+  // 2. Second hand: first win the trick already led.
+  if (leadCard) {
+    const int led = ledSuit;
+    if (m[led]) {
+      if (!holdsTop(m[led], left[led] | p[led] | leadCard)) return 0;
+      if (trumps && (voidWithTrumps(left, led) || voidWithTrumps(p, led))) return 0;
+      const SuitMask top = highestBit(m[led]);
+      relevant[led] &= ranksBelow(top);
+      m[led] &= ~top;
+      if (target == 1) {
+        out = relevant;
+        return 1;
+      }
+      --target;
+      playLowest(left, led);
+      playLowest(p, led);
+    } else {
+      if (!trumps) return 0;
+      if (m[0] && !voidWithTrumps(left, led) && !voidWithTrumps(p, led)) {
+        // Nobody else can ruff: a low ruff wins, and no rank matters.
+        m[0] = clearLowestBit(m[0]);
+        if (target == 1) {
+          out = allIrrelevant();
+          return 1;
+        }
+        --target;
+        playLowest(left, led);
+        playLowest(p, led);
+      } else {
+        const auto ruffBeats = [&](const SuitMask hand[4]) {
+          return hand[led] || holdsTop(m[0], hand[0]);
+        };
+        if (target != 1 || !m[0] || !ruffBeats(left) || !ruffBeats(p)) return 0;
+        out = allIrrelevant();
+        out[0] = ranksBelow(highestBit(m[0]));
+        return 1;
+      }
+    }
+  }
+
+  // 3. Cashing rounds, crossing to partner between them.
+  for (;;) {
+    int best = -1;
+    int entryFlag = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+      target = cashSuit(trumps, p, m, suit, target, best, entryFlag, left, right, relevant);
+      if (target == 0) {
+        out = relevant;
+        return 1;
+      }
+    }
+    if (best < 0) return 0;
+    const int suit = best;
+    if (p[suit]) {
+      const SuitMask top = highestBit(p[suit]);
+      relevant[suit] &= ranksBelow(top);
+      p[suit] &= ~top;
+    } else {
+      if (voidWithTrumps(left, suit) || voidWithTrumps(right, suit)) {
+        if (target != 1) return 0;
+        out = relevant;
+        out[0] &= ranksBelow(highestBit(p[0]));
+        return 1;
+      }
+      p[0] = clearLowestBit(p[0]);
+    }
+    if (target == 1) {
+      out = relevant;
+      return 1;
+    }
+    --target;
+    playLowest(m, suit);
+    playLowest(left, suit);
+    playLowest(right, suit);
+    std::swap(m, p);
+  }
+}
+
+int defenderTrumpTricks(const SearchPosition& position, Seat leader, int target,
+                        IrrelevantRanks& out) {
+  SuitMask first = cardsHeld(position, nextSeat(leader), 0);
+  SuitMask second = cardsHeld(position, nextSeat(partnerOf(leader)), 0);
+  SuitMask rank = TOP_RANK_BIT;
+  SuitMask relevant = ALL_RANKS;
+  for (;;) {
+    if (!first && !second) return 0;
+    // The highest trump in play at or below rank decides the next round.
+    const SuitMask candidates = rank ? position.inPlay[0] & (rank | ranksBelow(rank)) : 0;
+    if (!candidates) return 0;
+    rank = highestBit(candidates);
+    if (first & rank) {
+      first &= ~rank;
+      second = clearLowestBit(second);
+    } else if (second & rank) {
+      second &= ~rank;
+      first = clearLowestBit(first);
+    } else {
+      return 0;
+    }
+    relevant &= ranksBelow(rank);
+    if (target == 1) {
+      out = allIrrelevant();
+      out[0] = relevant;
+      return 1;
+    }
+    --target;
+    rank >>= 1;
+  }
+}
+
+}  // namespace tricklet

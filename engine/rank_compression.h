@@ -1,0 +1,18 @@
+// Rank compression at the start of every trick: each suit's cards in play are replaced by
+// the lowest cards that keep every seat's length and the order of holders, so that positions
+// of one deal that differ only in which low cards have gone meet in one table entry. The
+// pair is always used around the search of one trick: compress, search, expand.
+#pragma once
+
+#include "engine/search_types.h"
+
+namespace tricklet {
+
+// Saves inPlay into save and replaces it by its compressed form.
+void compressRanks(SearchPosition& position, SuitMask save[4]);
+
+// Rewrites irrelevant from the compressed position to the saved one and restores inPlay.
+void expandIrrelevantRanks(SearchPosition& position, IrrelevantRanks& irrelevant,
+                           const SuitMask save[4]);
+
+}  // namespace tricklet

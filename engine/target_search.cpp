@@ -1,0 +1,411 @@
+#include "engine/target_search.h"
+
+#include "engine/engine.h"
+#include "engine/move_generation.h"
+#include "engine/quick_tricks.h"
+#include "engine/rank_compression.h"
+
+namespace tricklet {
+
+namespace {
+
+// Ranks from two upward, for the discard loops.
+constexpr SuitMask FIRST_RANK_BIT = 1;
+
+template <unsigned HOOKS>
+class TargetSearch {
+ public:
+  explicit TargetSearch(Engine& engine) : engine(engine), position(engine.position) {}
+
+  Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant);
+  Side searchFollow(Targets targets, const SearchTrick& trick, Seat mover,
+                    IrrelevantRanks& irrelevant);
+  Side afterCard(Targets targets, const SearchTrick& trick, Seat mover,
+                 IrrelevantRanks& irrelevant);
+
+ private:
+  static constexpr bool QUICK_TRICKS = (HOOKS & QUICK_TRICK_HOOKS) != 0;
+  static constexpr bool TABLE = (HOOKS & TABLE_HOOKS) != 0;
+
+  bool tryLead(SuitMask card, int suit, SuitGroups& groups, Seat leader, const Targets& targets,
+               IrrelevantRanks& irrelevant, LengthSignature signature);
+  bool secondHandAnswers(SuitMask leadCard, int suit, Seat leader, const Targets& targets,
+                         IrrelevantRanks& sub);
+  bool tryCard(SuitMask card, int suit, SuitGroups& groups, Side side, const Targets& targets,
+               const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
+  static void pruneAfterFailure(SuitMask card, int suit, SuitGroups& groups,
+                                const IrrelevantRanks& sub, IrrelevantRanks& irrelevant);
+  bool tryDiscards(SuitGroups groups[4], int firstSuit, Side side, const Targets& targets,
+                   const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
+  void storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature, Seat leader,
+                    int value, Side side);
+
+  bool stopSeen() const { return engine.stopRequested.load(std::memory_order_relaxed) != 0; }
+
+  Engine& engine;
+  SearchPosition& position;
+};
+
+// The trick after a card that follows suit; it wins when the trick is unruffed and the card
+// beats the winner.
+SearchTrick afterFollowing(const SearchTrick& trick, Seat mover, SuitMask card) {
+  SearchTrick after = trick;
+  ++after.cardsPlayed;
+  ++after.followersInTrick;
+  if (trick.trumpsInTrick == 0 && card > trick.winningRankBit) {
+    after.winningSeat = mover;
+    after.winningRankBit = card;
+  }
+  return after;
+}
+
+SearchTrick afterTrump(const SearchTrick& trick, Seat mover, SuitMask card) {
+  SearchTrick after = trick;
+  ++after.cardsPlayed;
+  ++after.trumpsInTrick;
+  if (trick.trumpsInTrick == 0 || card > trick.winningRankBit) {
+    after.winningSeat = mover;
+    after.winningRankBit = card;
+  }
+  return after;
+}
+
+SearchTrick afterDiscard(const SearchTrick& trick) {
+  SearchTrick after = trick;
+  ++after.cardsPlayed;
+  return after;
+}
+
+template <unsigned HOOKS>
+void TargetSearch<HOOKS>::storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature,
+                                       Seat leader, int value, Side side) {
+  if (engine.table.storeResult(position, irrelevant, signature, leader, value, side)) return;
+  // No memory for a node: abandon the job with an empty table.
+  engine.stopRequested.store(1, std::memory_order_relaxed);
+  engine.table.clearTranspositionTable();
+  engine.jobError.store(1, std::memory_order_relaxed);
+}
+
+template <unsigned HOOKS>
+Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant) {
+  const Side side = sideOf(leader);
+  // 1. Sure tricks of the side on lead, or top trumps of the other side.
+  if (QUICK_TRICKS) {
+    if (quickTricks(position, leader, 0, 0, targets[side], irrelevant)) return side;
+    if (position.trumpsActive &&
+        defenderTrumpTricks(position, leader, targets[1 - side], irrelevant))
+      return 1 - side;
+  }
+
+  // 2. Lengths, for the table key and the lead order.
+  int lengths[4][4];
+  LengthSignature signature{0, 0};
+  for (Seat seat = 0; seat < 4; ++seat)
+    for (int suit = 0; suit < 4; ++suit) {
+      lengths[seat][suit] = bitCount(cardsHeld(position, seat, suit));
+      const auto field = static_cast<std::uint32_t>(lengths[seat][suit])
+                         << (4 * suit + 16 * (seat & 1));
+      (seat < 2 ? signature.westNorthLengths : signature.eastSouthLengths) |= field;
+    }
+
+  // 3. Table probe.
+  if (TABLE) {
+    const int known = engine.table.lookupPosition(position, leader, signature, targets, irrelevant);
+    if (known >= 0) return known;
+  }
+
+  // 4. Leads: one card of every suit first (a master if there is one), then the rest.
+  SuitGroups groups[4];
+  for (int suit = 0; suit < 4; ++suit) groups[suit] = findGroups(position, suit, leader, 0);
+  const SuitOrder order = rankLeadSuits(position, lengths, leader);
+  for (int suit : order) {
+    const SuitMask tops = groups[suit].tops;
+    if (!tops) continue;
+    const SuitMask others = position.inPlay[suit] & ~cardsHeld(position, leader, suit);
+    const SuitMask highest = highestBit(tops);
+    const SuitMask card = holdsTop(highest, others) ? highest : lowestBit(tops);
+    if (tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature)) return side;
+  }
+  for (bool any = true; any;) {
+    any = false;
+    for (int suit : order) {
+      if (!groups[suit].tops) continue;
+      any = true;
+      if (tryLead(lowestBit(groups[suit].tops), suit, groups[suit], leader, targets, irrelevant,
+                  signature))
+        return side;
+    }
+  }
+
+  // 5. Every lead failed: the other side reaches its target.
+  if (TABLE) storeInTable(irrelevant, signature, leader, targets[1 - side], 1 - side);
+  return 1 - side;
+}
+
+template <unsigned HOOKS>
+bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, Seat leader,
+                                  const Targets& targets, IrrelevantRanks& irrelevant,
+                                  LengthSignature signature) {
+  ++engine.nodesSearched;
+  position.inPlay[suit] &= ~card;
+  if (stopSeen()) return true;
+
+  const Seat second = nextSeat(leader);
+  const Side secondSide = sideOf(second);
+  IrrelevantRanks sub = allIrrelevant();
+  bool secondWins;
+  if (QUICK_TRICKS && quickTricks(position, second, card, suit, targets[secondSide], sub))
+    secondWins = true;
+  else
+    secondWins = secondHandAnswers(card, suit, leader, targets, sub);
+
+  if (stopSeen()) return true;
+  position.inPlay[suit] |= card;
+  if (!secondWins) {
+    irrelevant = sub;
+    if (TABLE) storeInTable(irrelevant, signature, leader, targets[sideOf(leader)], sideOf(leader));
+    return true;
+  }
+  for (int s = 0; s < 4; ++s) irrelevant[s] &= sub[s];
+  groups.tops &= ~card;
+  pruneAfterFailure(card, suit, groups, sub, irrelevant);
+  return false;
+}
+
+template <unsigned HOOKS>
+bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat leader,
+                                            const Targets& targets, IrrelevantRanks& sub) {
+  const Seat second = nextSeat(leader);
+  const Seat third = nextSeat(second);
+  const Side side = sideOf(second);
+  const SearchTrick led{1, suit, leader, leadCard, 0, 0};
+
+  if (cardsHeld(position, second, suit)) {
+    SuitGroups groups = findGroups(position, suit, second, leadCard);
+    // 1. Win cheaply.
+    if (const SuitMask above = groups.tops & ranksAbove(leadCard)) {
+      const SuitMask card = lowestBit(above);
+      if (tryCard(card, suit, groups, side, targets, afterFollowing(led, second, card), third, sub))
+        return true;
+    }
+    // 2. Duck, lowest first.
+    while (const SuitMask ducks = groups.tops & ranksBelow(leadCard)) {
+      const SuitMask card = lowestBit(ducks);
+      if (tryCard(card, suit, groups, side, targets, afterFollowing(led, second, card), third, sub))
+        return true;
+    }
+    // 3. The other winners, lowest first.
+    while (groups.tops) {
+      const SuitMask card = lowestBit(groups.tops);
+      if (tryCard(card, suit, groups, side, targets, afterFollowing(led, second, card), third, sub))
+        return true;
+    }
+    return false;
+  }
+
+  SuitGroups groups[4];
+  findGroupsAllSuits(position, 0, second, groups);
+  if (!position.trumpsActive)
+    return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
+  // 1. Ruffs, lowest first.
+  while (groups[0].tops) {
+    const SuitMask card = lowestBit(groups[0].tops);
+    if (tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub))
+      return true;
+  }
+  // 2. Discards.
+  return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
+}
+
+template <unsigned HOOKS>
+Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick, Seat mover,
+                                       IrrelevantRanks& irrelevant) {
+  const Side side = sideOf(mover);
+  const Seat next = nextSeat(mover);
+  const int led = trick.ledSuit;
+  const SuitMask winner = trick.winningRankBit;
+  const bool opponentWins = sideOf(trick.winningSeat) != side;
+
+  // 1. Second hand from the driver: sure tricks after the lead.
+  if (QUICK_TRICKS && trick.cardsPlayed == 1 &&
+      quickTricks(position, mover, winner, led, targets[side], irrelevant))
+    return side;
+
+  if (cardsHeld(position, mover, led)) {
+    if (trick.trumpsInTrick > 0) {
+      // 2a. Following a ruffed trick: nothing wins, lowest first.
+      SuitGroups groups = findGroups(position, led, mover, 0);
+      while (groups.tops) {
+        const SuitMask card = lowestBit(groups.tops);
+        if (tryCard(card, led, groups, side, targets, afterFollowing(trick, mover, card), next,
+                    irrelevant))
+          return side;
+      }
+      return 1 - side;
+    }
+    // 2b. Following an unruffed trick: at most one winning attempt, the ducks, the rest.
+    SuitGroups groups = findGroups(position, led, mover, winner);
+    SuitMask attempt = 0;
+    const SuitMask fourthHand = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
+    if (holdsTop(fourthHand, winner)) {
+      if (const SuitMask aboveFourth = groups.tops & ranksAbove(highestBit(fourthHand)))
+        attempt = lowestBit(aboveFourth);
+      else if (opponentWins)
+        attempt = lowestBit(groups.tops & ranksAbove(winner));
+    } else if (opponentWins) {
+      attempt = lowestBit(groups.tops & ranksAbove(winner));
+    }
+    if (attempt && tryCard(attempt, led, groups, side, targets,
+                           afterFollowing(trick, mover, attempt), next, irrelevant))
+      return side;
+    while (const SuitMask ducks = groups.tops & ranksBelow(winner)) {
+      const SuitMask card = lowestBit(ducks);
+      if (tryCard(card, led, groups, side, targets, afterFollowing(trick, mover, card), next,
+                  irrelevant))
+        return side;
+    }
+    while (groups.tops) {
+      const SuitMask card = lowestBit(groups.tops);
+      if (tryCard(card, led, groups, side, targets, afterFollowing(trick, mover, card), next,
+                  irrelevant))
+        return side;
+    }
+    return 1 - side;
+  }
+
+  // 3. Void in the led suit.
+  const bool ruffed = trick.trumpsInTrick > 0;
+  SuitGroups groups[4];
+  findGroupsAllSuits(position, ruffed ? winner : 0, mover, groups);
+  if (!position.trumpsActive)
+    return tryDiscards(groups, 0, side, targets, afterDiscard(trick), next, irrelevant) ? side
+                                                                                        : 1 - side;
+  // 3a. Ruff or overruff the opponents' winner.
+  if (opponentWins) {
+    const SuitMask ruffs = ruffed ? ranksAbove(winner) : ALL_RANKS;
+    while (const SuitMask candidates = groups[0].tops & ruffs) {
+      const SuitMask card = lowestBit(candidates);
+      if (tryCard(card, 0, groups[0], side, targets, afterTrump(trick, mover, card), next,
+                  irrelevant))
+        return side;
+    }
+  }
+  // 3b. Discards.
+  if (tryDiscards(groups, 1, side, targets, afterDiscard(trick), next, irrelevant)) return side;
+  // 3c. Underruffs.
+  if (ruffed) {
+    while (const SuitMask candidates = groups[0].tops & ranksBelow(winner)) {
+      const SuitMask card = lowestBit(candidates);
+      if (tryCard(card, 0, groups[0], side, targets, afterTrump(trick, mover, card), next,
+                  irrelevant))
+        return side;
+    }
+  }
+  // 3d. The trumps left.
+  while (groups[0].tops) {
+    const SuitMask card = lowestBit(groups[0].tops);
+    if (tryCard(card, 0, groups[0], side, targets, afterTrump(trick, mover, card), next,
+                irrelevant))
+      return side;
+  }
+  return 1 - side;
+}
+
+template <unsigned HOOKS>
+bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side side,
+                                      const Targets& targets, const SearchTrick& trickAfter,
+                                      Seat next, IrrelevantRanks& irrelevant) {
+  // Rank by rank from the two upward; a failure only ever removes tops, so one pass does.
+  for (SuitMask rank = FIRST_RANK_BIT; rank <= TOP_RANK_BIT; rank <<= 1)
+    for (int suit = firstSuit; suit < 4; ++suit)
+      if ((groups[suit].tops & rank) &&
+          tryCard(rank, suit, groups[suit], side, targets, trickAfter, next, irrelevant))
+        return true;
+  return false;
+}
+
+template <unsigned HOOKS>
+bool TargetSearch<HOOKS>::tryCard(SuitMask card, int suit, SuitGroups& groups, Side side,
+                                  const Targets& targets, const SearchTrick& trickAfter, Seat next,
+                                  IrrelevantRanks& irrelevant) {
+  ++engine.nodesSearched;
+  position.inPlay[suit] &= ~card;
+  IrrelevantRanks sub;
+  const Side result = afterCard(targets, trickAfter, next, sub);
+  position.inPlay[suit] |= card;
+  if (result == side) {
+    irrelevant = sub;
+    return true;
+  }
+  for (int s = 0; s < 4; ++s) irrelevant[s] &= sub[s];
+  groups.tops &= ~card;
+  pruneAfterFailure(card, suit, groups, sub, irrelevant);
+  return false;
+}
+
+template <unsigned HOOKS>
+void TargetSearch<HOOKS>::pruneAfterFailure(SuitMask card, int suit, SuitGroups& groups,
+                                            const IrrelevantRanks& sub,
+                                            IrrelevantRanks& irrelevant) {
+  if (card & sub[suit]) {
+    // The card's rank did not matter: every lower candidate in that range fails the same way.
+    groups.tops &= ~sub[suit];
+    return;
+  }
+  // The ranks from the card's group upward decided the grouping, so they matter here.
+  SuitMask bottom = card;
+  while (!(bottom & groups.bottoms)) bottom >>= 1;
+  irrelevant[suit] &= ranksBelow(bottom);
+}
+
+template <unsigned HOOKS>
+Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, Seat mover,
+                                    IrrelevantRanks& irrelevant) {
+  // 1. A stopped search unwinds with meaningless answers.
+  if (stopSeen()) return 0;
+  irrelevant = allIrrelevant();
+  // 2. The trick goes on.
+  if (trick.cardsPlayed < 4) return searchFollow(targets, trick, mover, irrelevant);
+
+  // 3. The trick is complete: its winner's side may already have its target.
+  const Seat winner = trick.winningSeat;
+  const Side winnerSide = sideOf(winner);
+  Side result = winnerSide;
+  if (targets[winnerSide] > 1) {
+    --targets[winnerSide];
+    SuitMask save[4];
+    compressRanks(position, save);
+    result = searchLead(targets, winner, irrelevant);
+    expandIrrelevantRanks(position, irrelevant, save);
+  }
+
+  // 4. The winning card must stay the highest of its suit played to the trick.
+  if (trick.trumpsInTrick == 0 && trick.followersInTrick > 0)
+    irrelevant[trick.ledSuit] &= ranksBelow(trick.winningRankBit);
+  if (trick.trumpsInTrick >= 2) irrelevant[0] &= ranksBelow(trick.winningRankBit);
+  return result;
+}
+
+}  // namespace
+
+template <unsigned HOOKS>
+Side searchLead(Engine& engine, Targets targets, Seat leader, IrrelevantRanks& irrelevant) {
+  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant);
+}
+
+template <unsigned HOOKS>
+Side afterCard(Engine& engine, Targets targets, SearchTrick trick, Seat mover,
+               IrrelevantRanks& irrelevant) {
+  return TargetSearch<HOOKS>(engine).afterCard(targets, trick, mover, irrelevant);
+}
+
+#define TRICKLET_INSTANTIATE_SEARCH(HOOKS)                                   \
+  template Side searchLead<HOOKS>(Engine&, Targets, Seat, IrrelevantRanks&); \
+  template Side afterCard<HOOKS>(Engine&, Targets, SearchTrick, Seat, IrrelevantRanks&);
+
+TRICKLET_INSTANTIATE_SEARCH(NO_HOOKS)
+TRICKLET_INSTANTIATE_SEARCH(QUICK_TRICK_HOOKS)
+TRICKLET_INSTANTIATE_SEARCH(TABLE_HOOKS)
+TRICKLET_INSTANTIATE_SEARCH(ALL_HOOKS)
+
+}  // namespace tricklet

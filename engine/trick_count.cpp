@@ -1,0 +1,143 @@
+#include "engine/trick_count.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace tricklet {
+
+namespace {
+
+// The trick after the seat to move plays card of suit, from the trick in progress.
+SearchTrick trickAfterCard(const PlayState& play, SuitMask card, int suit) {
+  const Seat mover = play.toMove;
+  if (play.positionInTrick == 0) return {1, suit, mover, card, 0, 0};
+  SearchTrick trick{play.positionInTrick + 1, play.ledSuit,          play.winningSeat,
+                    play.winningRankBit,      play.followersInTrick, play.trumpsInTrick};
+  if (suit == play.ledSuit) {
+    ++trick.followersInTrick;
+    if (play.trumpsInTrick == 0 && card > play.winningRankBit) {
+      trick.winningSeat = mover;
+      trick.winningRankBit = card;
+    }
+  } else if (suit == 0 && play.isTrumpContract) {
+    ++trick.trumpsInTrick;
+    if (play.trumpsInTrick == 0 || card > play.winningRankBit) {
+      trick.winningSeat = mover;
+      trick.winningRankBit = card;
+    }
+  }
+  return trick;
+}
+
+// Every suit by one place: the suit after the old suit 0 becomes suit 0.
+void rotateSuits(SuitMask masks[4]) { std::rotate(masks, masks + 1, masks + 4); }
+
+}  // namespace
+
+template <unsigned HOOKS>
+int cardValue(Engine& engine, SuitMask card, int suit, const SearchTrick& trickAfter) {
+  const PlayState& play = engine.play;
+  SearchPosition& position = engine.position;
+  position.inPlay[suit] &= ~card;
+  const int left = engine.board.cardsPerHand - play.trickNumber;
+  const Side side = sideOf(play.toMove);
+  int lo = 0;
+  int hi = left;
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    Targets targets;
+    targets[side] = mid;
+    targets[1 - side] = left - mid + 1;
+    Side answer = 0;
+    if (!engine.stopRequested.load(std::memory_order_relaxed)) {
+      IrrelevantRanks irrelevant = allIrrelevant();
+      answer = afterCard<HOOKS>(engine, targets, trickAfter, nextSeat(play.toMove), irrelevant);
+    }
+    if (answer == side)
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  position.inPlay[suit] |= card;
+  return lo;
+}
+
+template <unsigned HOOKS>
+void computeCardValuesWith(Engine& engine) {
+  const PlayState& play = engine.play;
+  const SearchPosition& position = engine.position;
+  const Seat mover = play.toMove;
+  const int row = play.playIndex;
+  const bool following = play.positionInTrick > 0;
+  const bool canFollow = following && cardsHeld(position, mover, play.ledSuit) != 0;
+  for (Suit external = 0; external < 4; ++external) {
+    const int suit = engine.board.suitMap[external];
+    if (canFollow && suit != play.ledSuit) continue;
+    SuitMask mine = cardsHeld(position, mover, suit);
+    SuitMask separators = position.inPlay[suit] & ~mine;
+    // The card winning the trick splits the mover's cards into those that beat it and not.
+    if (following && ((suit == play.ledSuit && play.trumpsInTrick == 0) ||
+                      (suit == 0 && play.trumpsInTrick > 0)))
+      separators |= play.winningRankBit;
+    // One search per group of equivalent cards, from the ace down.
+    while (mine) {
+      const SuitMask top = highestBit(mine);
+      const int value = cardValue<HOOKS>(engine, top, suit, trickAfterCard(play, top, suit));
+      for (SuitMask card = top; card && !(card & separators); card >>= 1) {
+        if (!(card & mine)) continue;
+        engine.cardValues[row][external * 13 + bitLength(card) - 1].store(
+            value, std::memory_order_relaxed);
+        mine &= ~card;
+      }
+    }
+  }
+  if (!engine.stopRequested.load(std::memory_order_relaxed)) engine.valuesReady[row].exchange(1);
+}
+
+template <unsigned HOOKS>
+void computeContractTableWith(Engine& engine) {
+  SearchPosition& position = engine.position;
+  const int tricks = engine.board.cardsPerHand;
+  const int bound = std::min(engine.contractTableBound, tricks);
+  for (int strain = 0; strain < 5; ++strain) {
+    position.strainIndex = strain;
+    position.trumpsActive = strain < NOTRUMP;
+    for (Seat leader = 0; leader < 4; ++leader) {
+      const Side side = sideOf(leader);
+      int lo = 0;
+      int hi = bound;
+      while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        Targets targets;
+        targets[side] = mid;
+        targets[1 - side] = tricks + 1 - mid;
+        IrrelevantRanks irrelevant = allIrrelevant();
+        if (searchLead<HOOKS>(engine, targets, leader, irrelevant) == side)
+          lo = mid;
+        else
+          hi = mid - 1;
+      }
+      engine.contractTable[strain][leader].store(lo, std::memory_order_relaxed);
+    }
+    // Bring the next trump suit to suit 0, in the contract's cyclic order; after the four
+    // trump strains the suits are back in external order for notrump.
+    if (strain < NOTRUMP) {
+      for (Seat seat = 0; seat < 4; ++seat) rotateSuits(&position.holdings[seat * 4]);
+      rotateSuits(position.inPlay);
+    }
+  }
+  if (!engine.stopRequested.load(std::memory_order_relaxed)) engine.contractTableReady.exchange(1);
+}
+
+#define TRICKLET_INSTANTIATE_DRIVER(HOOKS)                                   \
+  template int cardValue<HOOKS>(Engine&, SuitMask, int, const SearchTrick&); \
+  template void computeCardValuesWith<HOOKS>(Engine&);                       \
+  template void computeContractTableWith<HOOKS>(Engine&);
+
+TRICKLET_INSTANTIATE_DRIVER(NO_HOOKS)
+TRICKLET_INSTANTIATE_DRIVER(QUICK_TRICK_HOOKS)
+TRICKLET_INSTANTIATE_DRIVER(TABLE_HOOKS)
+TRICKLET_INSTANTIATE_DRIVER(ALL_HOOKS)
+
+}  // namespace tricklet

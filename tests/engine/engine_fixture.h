@@ -1,0 +1,54 @@
+// Test positions for the engine: a deal, a strain and the cards played so far, loaded into
+// an engine the way the program's job starts do (board rotated for the strain, the trick in
+// progress replayed with the trick rules).
+#pragma once
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/engine.h"
+#include "play/board_position.h"
+
+namespace tricklet::testing {
+
+struct EnginePosition {
+  CardOwners owners;
+  Strain strain;
+  Seat leader;                    // leads to the first trick
+  std::vector<CardIndex> played;  // a legal sequence from the leader's first card
+};
+
+class EngineFixture {
+ public:
+  EngineFixture() : engine(std::make_unique<Engine>(play, board)) {}
+
+  // Installs the position and prepares the engine for the card-values job of it.
+  void loadCardValuesJob(const EnginePosition& position);
+  // Installs the deal of the position (no play) and prepares the contract-table job.
+  void loadContractTableJob(const EnginePosition& position, int bound);
+
+  // The values of row playIndex; -1 for the cards that cannot be played.
+  std::vector<int> cardValuesRow() const;
+
+  BoardPosition board{};
+  PlayState play{};
+  std::unique_ptr<Engine> engine;
+
+ private:
+  void installDeal(const EnginePosition& position);
+  void replay(CardIndex card);
+};
+
+// Cards of seat that may be played now, by the trick rules, in external numbering.
+std::vector<CardIndex> playableCards(const CardOwners& owners, const std::vector<CardIndex>& played,
+                                     Seat leader, Strain strain);
+
+// A random deal of cardsPerHand cards a hand.
+CardOwners randomDeal(std::mt19937& random, int cardsPerHand);
+
+// A random legal play of count cards from the leader's first card.
+std::vector<CardIndex> randomPlay(std::mt19937& random, const CardOwners& owners, Seat leader,
+                                  Strain strain, int count);
+
+}  // namespace tricklet::testing
