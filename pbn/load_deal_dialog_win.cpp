@@ -46,9 +46,8 @@ void initGameListColumns(HWND list) {
 }
 
 void loadSelectedGame(HWND dialog) {
-  const LRESULT row =
-      SendDlgItemMessageW(dialog, IDC_GAME_LIST, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
-                          LVNI_SELECTED);
+  const LRESULT row = SendDlgItemMessageW(dialog, IDC_GAME_LIST, LVM_GETNEXTITEM,
+                                          static_cast<WPARAM>(-1), LVNI_SELECTED);
   if (row >= 0) loadGameAt(static_cast<int>(row), dialog);
 }
 
@@ -89,10 +88,18 @@ INT_PTR CALLBACK loadDealDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
     }
     case WM_COMMAND:
       switch (wParam) {
-        case IDC_LOAD_GAME: loadSelectedGame(dialog); return TRUE;
-        case IDC_OPEN_FILE: chooseAndOpenFile(dialog); return TRUE;
-        case IDC_CLOSE_FILE: closeFile(dialog); return TRUE;
-        case IDCANCEL: hideLoadDealDialog(dialog); return TRUE;
+        case IDC_LOAD_GAME:
+          loadSelectedGame(dialog);
+          return TRUE;
+        case IDC_OPEN_FILE:
+          chooseAndOpenFile(dialog);
+          return TRUE;
+        case IDC_CLOSE_FILE:
+          closeFile(dialog);
+          return TRUE;
+        case IDCANCEL:
+          hideLoadDealDialog(dialog);
+          return TRUE;
       }
       return FALSE;
   }

@@ -59,6 +59,7 @@
 #define IDS_TRUMPS 105
 #define IDS_TRICKS_WON 106
 #define IDS_OPTIMAL_RESULT 107
+#define IDS_ABOUT_MENU 108
 
 // Strings: strain and seat names (dialog lists), game list headers
 #define IDS_STRAIN_SPADES 110

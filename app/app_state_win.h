@@ -1,0 +1,65 @@
+// The Windows program's one global state record: the shared window handles, the table
+// geometry, every drawing object, the six command buttons, the open PBN file and the Game.
+// Zero-initialised before start-up; drawing objects are made once and live until the
+// process ends. Only the main thread touches it, except the Game's engine, which the
+// worker drives through the analysis protocol.
+#pragma once
+
+#include <uxtheme.h>
+#include <windows.h>
+
+#include "app/table_layout.h"
+#include "pbn/pbn_reader.h"
+#include "play/game.h"
+
+namespace tricklet {
+
+struct ToolbarButton {
+  RECT rect;
+  HBITMAP image;  // transparent pixels turned black; null when it could not be loaded
+  HBITMAP mask;   // 1 where the image is transparent
+  const wchar_t* caption;
+  int pressed;
+  int commandId;
+};
+
+struct DrawingResources {
+  HDC cardFacesDc;  // bitmap 16 stays selected for the whole run
+  HDC scratchDc;    // one small bitmap at a time, for one copy
+  HBITMAP suitSymbols[4];
+  HBITMAP suitOutlines[2];  // rings of hearts and diamonds
+  HFONT tableFont;
+  HFONT buttonFont;
+  HBRUSH feltBrush;
+  HBRUSH bestBrush;
+  HBRUSH worseBrush;
+  HBRUSH pendingBrush;
+  HBRUSH neutralBrush;
+  HBRUSH panelBrush;
+  HBRUSH selectionBrush;
+  HBRUSH markerBrush;
+  HPEN selectionPen;
+  HPEN highlightPen;
+  HPEN shadowPen;
+  HTHEME buttonTheme;  // null when visual styles are off
+  wchar_t notrumpLabel[4];
+};
+
+void postAnalysisMessage(unsigned message);
+
+struct AppState {
+  HINSTANCE appInstance;
+  HWND mainWindow;
+  HWND loadDealDialog;
+  TableGeometry geometry;
+  DrawingResources draw;
+  ToolbarButton toolbarButtons[BUTTON_COUNT];
+  int trackedButton;  // the button holding the mouse capture, -1 none
+  wchar_t captionPool[256];
+  PbnReader pbnReader;
+  Game game{&postAnalysisMessage};
+};
+
+extern AppState app;
+
+}  // namespace tricklet

@@ -1,0 +1,105 @@
+#include "app/table_content.h"
+
+#include "play/board_position.h"
+
+namespace tricklet {
+
+ContractBoxLook contractCellLook(const Game& game, Strain strain, Seat seat) {
+  if (game.board.cardsPerHand < 13) return {CellColour::NEUTRAL, 0, false};
+  const int level = game.values.contractLevels[strain][seat];
+  if (level < 0) return {CellColour::PENDING, -1, false};
+  if (level == 0) return {CellColour::WORSE, 0, true};
+  return {CellColour::BEST, level, false};
+}
+
+ContractBoxLook recordedContractLook(const Game& game) {
+  const RecordedGame& recorded = game.recorded;
+  if (game.board.cardsPerHand < 13 || recorded.recordedLevel <= 0 || recorded.recordedDeclarer < 0)
+    return {CellColour::NEUTRAL, 0, false};
+  const int made = game.values.contractLevels[recorded.recordedStrain][recorded.recordedDeclarer];
+  if (made < 0) return {CellColour::PENDING, recorded.recordedLevel, false};
+  if (made < recorded.recordedLevel) return {CellColour::WORSE, recorded.recordedLevel, true};
+  return {CellColour::BEST, recorded.recordedLevel, false};
+}
+
+CellColour valueCircleColour(const Game& game, int slot) {
+  const DisplayValues& values = game.values;
+  if (values.bestValue < 0) return CellColour::PENDING;
+  return values.slotValues[slot] == values.bestValue ? CellColour::BEST : CellColour::WORSE;
+}
+
+static CardIndex slotCard(const Game& game, Seat seat, int slot) {
+  return game.display.handLayout[seat * 13 + slot];
+}
+
+bool slotHasCircle(const Game& game, int slot) {
+  const Seat seat = game.play.toMove;
+  if (seat < 0 || slot < 0 || slot > 12) return false;
+  return isCardHeld(game.board, slotCard(game, seat, slot), seat) &&
+         game.values.slotValues[slot] >= 0;
+}
+
+Point valueCirclePlace(const TableGeometry& geometry, const Game& game, int slot) {
+  const Seat seat = game.play.toMove;
+  const Rect& strip = geometry.stripRects[seat];
+  int heldBefore = 0;
+  int circlesBefore = 0;
+  for (int k = 0; k < slot; ++k) {
+    if (!isCardHeld(game.board, slotCard(game, seat, k), seat)) continue;
+    ++heldBefore;
+    if (game.values.slotValues[k] >= 0) ++circlesBefore;
+  }
+  return {handStartX(strip, game.display.cardsLeft[seat]) + CARD_SPACING * heldBefore,
+          strip.top + (circlesBefore % 2 ? CIRCLE_ROW_STEP : 0)};
+}
+
+TrickOnTable trickOnTable(const Game& game) {
+  const PlayState& play = game.play;
+  if (play.positionInTrick > 0) {
+    const TrickRecord& trick = play.tricks[play.trickNumber];
+    return {trick.leader, play.positionInTrick, trick.cards};
+  }
+  if (play.trickNumber > 0) {
+    const TrickRecord& trick = play.tricks[play.trickNumber - 1];
+    return {trick.leader, 4, trick.cards};
+  }
+  return {NO_SEAT, 0, nullptr};
+}
+
+TrickTotals tricksWon(const Game& game) {
+  return {game.play.trickNumber - game.play.eastWestTricks, game.play.eastWestTricks};
+}
+
+bool optimalResult(const Game& game, TrickTotals& totals) {
+  const int best = game.values.bestValue;
+  if (best < 0) return false;
+  const PlayState& play = game.play;
+  const int cards = game.board.cardsPerHand;
+  if (sideOf(play.toMove) == NORTH_SOUTH) {
+    totals.northSouth = play.trickNumber - play.eastWestTricks + best;
+    totals.eastWest = play.eastWestTricks + (cards - play.trickNumber - best);
+  } else {
+    totals.eastWest = play.eastWestTricks + best;
+    totals.northSouth = cards - best - play.eastWestTricks;
+  }
+  return true;
+}
+
+int formatValue(int value, wchar_t text[4]) {
+  if (value < 0) {
+    text[0] = L'?';
+    text[1] = 0;
+    return 1;
+  }
+  if (value < 10) {
+    text[0] = static_cast<wchar_t>(L'0' + value);
+    text[1] = 0;
+    return 1;
+  }
+  text[0] = L'1';
+  text[1] = static_cast<wchar_t>(L'0' + value % 10);
+  text[2] = 0;
+  return 2;
+}
+
+}  // namespace tricklet

@@ -1,0 +1,54 @@
+// What the table shows for the current state of a Game: the colour and text of each
+// contract cell, value circle and the recorded contract, where each value circle stands,
+// the trick on the table and the figures of the information panel. Painting draws exactly
+// these; hit-testing finds the same places.
+#pragma once
+
+#include "app/table_layout.h"
+#include "play/game.h"
+
+namespace tricklet {
+
+enum class CellColour { PENDING, BEST, WORSE, NEUTRAL };
+
+struct ContractBoxLook {
+  CellColour colour;
+  int level;           // -1 shows "?", 0 no digit, 1..7 the digit
+  bool ringRedSymbol;  // a red suit symbol on a red box gets a white ring
+};
+
+ContractBoxLook contractCellLook(const Game& game, Strain strain, Seat seat);
+// The box after the marker in the recorded declarer's row.
+ContractBoxLook recordedContractLook(const Game& game);
+
+CellColour valueCircleColour(const Game& game, int slot);
+
+// Slots of the player to move that show a value circle: held and with a value of 0 or more.
+bool slotHasCircle(const Game& game, int slot);
+
+// Top-left corner of the circle of a slot of the player to move: under the visible part of
+// its card, zig-zagging between an upper and a lower row counted over the circles only.
+Point valueCirclePlace(const TableGeometry& geometry, const Game& game, int slot);
+
+struct TrickOnTable {
+  Seat leader;
+  int cardCount;  // 0 when the table is empty
+  const CardIndex* cards;
+};
+
+// The trick in progress, or the last complete one until the next trick's first card.
+TrickOnTable trickOnTable(const Game& game);
+
+struct TrickTotals {
+  int northSouth;
+  int eastWest;
+};
+
+TrickTotals tricksWon(const Game& game);
+// The final totals if everybody plays best from here; false while the values are pending.
+bool optimalResult(const Game& game, TrickTotals& totals);
+
+// "?" for a negative value, else the decimal digits (at most "13").
+int formatValue(int value, wchar_t text[4]);
+
+}  // namespace tricklet

@@ -1,0 +1,24 @@
+// Painting of the main window: WM_PAINT draws whatever lies in the update region; moving
+// the keyboard selection, refreshing the information panel and pressing a button draw at
+// once through a drawing context of the window.
+#pragma once
+
+#include <windows.h>
+
+#include "app/app_state_win.h"
+
+namespace tricklet {
+
+void paintTable(HWND window);
+void drawCard(HDC dc, int x, int y, CardIndex card);
+void drawValueCircle(HDC dc, int value, HBRUSH fill, bool selected, int left, int top);
+void drawContractBox(HDC dc, int left, int top, int level, Strain strain, HBRUSH fill,
+                     bool ringRedSymbol, bool selected);
+void drawContractCell(HDC dc, Strain strain, Seat seat, int left, int top);
+void paintInfoPanel(HDC dc);
+void refreshInfoPanel(HWND window);
+void drawButton(HDC dc, const ToolbarButton& button);
+void selectSlot(int slot);
+void invalidateTable();
+
+}  // namespace tricklet
