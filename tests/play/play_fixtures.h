@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -25,6 +26,16 @@ inline CardOwners dealOf(const std::u16string& west, const std::u16string& north
 // A full deal without anything special about it.
 inline CardOwners fullDeal() {
   return dealOf(u"KQT2.8653.A7.K32", u"A.KJT.9654.AQ876", u"9743.74.QJ32.J95", u"J865.AQ92.KT8.T4");
+}
+
+// A recorded play of 52 empty slots, as the New Deal dialog passes it.
+inline const CardIndex* noRecordedPlay() {
+  static const std::array<CardIndex, 52> nothing = [] {
+    std::array<CardIndex, 52> slots;
+    slots.fill(NO_CARD);
+    return slots;
+  }();
+  return nothing.data();
 }
 
 // "HK" is the king of hearts: suit letter, then rank letter.

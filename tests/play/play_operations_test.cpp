@@ -15,17 +15,8 @@ namespace {
 using fixtures::card;
 using fixtures::CountingGame;
 using fixtures::dealOf;
+using fixtures::noRecordedPlay;
 using fixtures::positionOf;
-
-// A recorded play of 52 empty slots, as the New Deal dialog passes it.
-const CardIndex* noRecordedPlay() {
-  static const std::array<CardIndex, 52> nothing = [] {
-    std::array<CardIndex, 52> slots;
-    slots.fill(NO_CARD);
-    return slots;
-  }();
-  return nothing.data();
-}
 
 struct TrickCase {
   const char* name;
