@@ -5,8 +5,10 @@
 // worker drives through the analysis protocol.
 #pragma once
 
-#include <uxtheme.h>
+// clang-format off
 #include <windows.h>
+#include <uxtheme.h>  // needs windows.h first
+// clang-format on
 
 #include "app/table_layout.h"
 #include "pbn/pbn_reader.h"
