@@ -2,11 +2,28 @@
 // process exit status: 0 success, 1 when anything failed, 2 for a usage error.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace tricklet::cli {
 
 using Arguments = std::vector<std::string>;
+
+// Where a command reads its input and writes its results and messages; tests pass strings.
+struct CommandStreams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// table: the trick table of every deal; values: the values of the playable cards of a
+// position; bench: the fixed benchmark. The one-argument forms use the standard streams.
+int runTable(const Arguments& arguments, const CommandStreams& streams);
+int runValues(const Arguments& arguments, const CommandStreams& streams);
+int runBench(const Arguments& arguments, const CommandStreams& streams);
+int tableCommand(const Arguments& arguments);
+int valuesCommand(const Arguments& arguments);
+int benchCommand(const Arguments& arguments);
 
 }  // namespace tricklet::cli

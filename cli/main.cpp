@@ -15,6 +15,9 @@ struct Command {
 };
 
 const Command COMMANDS[] = {
+    {"table", tricklet::cli::tableCommand, "tricks of every declarer in every strain"},
+    {"values", tricklet::cli::valuesCommand, "values of the cards the player to move may play"},
+    {"bench", tricklet::cli::benchCommand, "the fixed benchmark: times, nodes, table memory"},
     {nullptr, nullptr, nullptr},
 };
 

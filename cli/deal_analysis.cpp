@@ -1,0 +1,95 @@
+#include "cli/deal_analysis.h"
+
+#include "play/analysis_worker.h"
+#include "play/board_position.h"
+#include "play/play_operations.h"
+
+namespace tricklet::cli {
+
+std::unique_ptr<Game> makeAnalysisGame() {
+  return std::make_unique<Game>([](unsigned) {});
+}
+
+bool solveContractTable(Game& game, const CardOwners& owners, int bound) {
+  Engine& engine = game.engine;
+  game.play = PlayState{};
+  game.play.declarer = NO_SEAT;
+  game.play.toMove = NO_SEAT;
+  game.play.contractFromTable = 1;
+  game.play.playIndex = -1;
+  applyDeal(game.board, engine.table, owners);
+
+  // An end position has only its dealt cards in play; they rotate with the holdings.
+  for (Suit suit = 0; suit < 4; ++suit) {
+    engine.position.inPlay[suit] = game.board.remaining[suit];
+    for (Seat seat = 0; seat < 4; ++seat)
+      engine.position.holdings[seat * 4 + suit] = game.board.hands[seat][suit];
+  }
+  engine.contractTableBound = bound;
+  engine.contractTableReady.store(0);
+  engine.stopRequested.store(0);
+  engine.jobError.store(0);
+  runAnalysisJob(engine);
+  return engine.contractTableReady.load() == 1 && engine.jobError.load() == 0;
+}
+
+TrickTable declarerTricks(const Game& game) {
+  TrickTable table{};
+  table.cardsPerHand = game.board.cardsPerHand;
+  for (Seat declarer = 0; declarer < 4; ++declarer)
+    for (Strain strain = 0; strain < 5; ++strain)
+      table.tricks[declarer][strain] =
+          table.cardsPerHand - game.engine.contractTable[strain][nextSeat(declarer)].load();
+  return table;
+}
+
+bool computeTrickTable(Game& game, const CardOwners& owners, TrickTable& table) {
+  // No deal has more than 13 tricks, so this bound never caps.
+  if (!solveContractTable(game, owners, 13)) return false;
+  table = declarerTricks(game);
+  return true;
+}
+
+// A stop request makes the job that each play operation starts return at once, unfinished.
+void startWithoutAnalysis(Game& game, const CardOwners& owners, Strain strain, Seat leader) {
+  game.engine.stopRequested.store(1);
+  startWithContract(game, leader, strain, owners);
+  game.engine.stopRequested.store(0);
+}
+
+PlayFault playWithoutAnalysis(Game& game, CardIndex card) {
+  if (game.play.trickNumber == game.board.cardsPerHand) return PlayFault::PLAY_COMPLETE;
+  if (!isCardHeld(game.board, card, game.play.toMove)) return PlayFault::NOT_HELD;
+  game.engine.stopRequested.store(1);
+  const bool played = playCard(game, card);
+  game.engine.stopRequested.store(0);
+  return played ? PlayFault::NONE : PlayFault::NOT_FOLLOWING_SUIT;
+}
+
+ReplayOutcome replayPosition(Game& game, const CardOwners& owners, Strain strain, Seat leader,
+                             const std::vector<CardIndex>& cards) {
+  startWithoutAnalysis(game, owners, strain, leader);
+  for (std::size_t number = 0; number < cards.size(); ++number) {
+    const Seat mover = game.play.toMove;
+    const PlayFault fault = playWithoutAnalysis(game, cards[number]);
+    if (fault != PlayFault::NONE) return {fault, number, mover};
+  }
+  return {};
+}
+
+bool computeMoverValues(Game& game, std::vector<CardValue>& values) {
+  Engine& engine = game.engine;
+  values.clear();
+  startCardValuesJob(game);
+  const int row = game.play.playIndex;
+  if (engine.jobError.load() != 0 || engine.valuesReady[row].load() != 1) return false;
+  for (Suit suit = 0; suit < 4; ++suit)
+    for (Rank rank = ACE; rank >= 0; --rank) {
+      const CardIndex card = cardOf(suit, rank);
+      const int tricks = engine.cardValues[row][card].load();
+      if (tricks >= 0) values.push_back({card, tricks});
+    }
+  return true;
+}
+
+}  // namespace tricklet::cli

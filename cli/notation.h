@@ -1,0 +1,36 @@
+// The command line's names for seats, strains, cards and deals: seats W N E S, strains
+// S H D C NT, cards as in PBN play sections (SA, HT, C2), deals as PBN Deal values. Every
+// command prints and reads these through here, so the tool speaks one notation.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "deal/cards.h"
+
+namespace tricklet::cli {
+
+// The order in which tables are printed: declarers N S E W, strains NT S H D C.
+constexpr Seat DECLARER_ORDER[4] = {NORTH, SOUTH, EAST, WEST};
+constexpr Strain STRAIN_ORDER[5] = {NOTRUMP, SPADES, HEARTS, DIAMONDS, CLUBS};
+
+char seatLetter(Seat seat);
+const char* strainName(Strain strain);
+std::string cardName(CardIndex card);
+
+// -1 unless the text is exactly one seat letter, a strain name or a card name (either case).
+Seat parseSeat(std::string_view text);
+Strain parseStrain(std::string_view text);
+CardIndex parseCard(std::string_view text);
+
+// The deal as a PBN Deal value starting with first: "N:AKQ2.JT9.876.543 ...".
+std::string formatPbnDeal(const CardOwners& owners, Seat first);
+
+// The blank-separated words of a text (a list of played cards).
+std::vector<std::string> splitWords(std::string_view text);
+
+// The text without leading and trailing blanks, tabs and line ends.
+std::string_view trimBlanks(std::string_view text);
+
+}  // namespace tricklet::cli

@@ -1,0 +1,35 @@
+// Command-line options of the tool's commands: "--name VALUE", "--name=VALUE" and flags, in
+// any order, mixed with positional arguments; "-" alone is positional (standard input).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace tricklet::cli {
+
+struct OptionSpec {
+  const char* name;  // with its dashes: "--deal"
+  bool takesValue;
+};
+
+struct ParsedOptions {
+  std::vector<std::pair<std::string, std::string>> given;  // in command-line order
+  std::vector<std::string> positional;
+
+  bool has(const std::string& name) const;
+  // Every value of a repeatable option, in order.
+  std::vector<std::string> all(const std::string& name) const;
+  // The last value given, or fallback.
+  std::string value(const std::string& name, const std::string& fallback = {}) const;
+};
+
+// False for an unknown option or a missing value, with the reason in error.
+bool parseOptions(const Arguments& arguments, const std::vector<OptionSpec>& specs,
+                  ParsedOptions& options, std::string& error);
+
+// A whole decimal number within [lowest, highest].
+bool parseBoundedInt(const std::string& text, int lowest, int highest, int& number);
+
+}  // namespace tricklet::cli
