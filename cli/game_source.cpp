@@ -1,0 +1,142 @@
+#include "cli/game_source.h"
+
+#include <istream>
+#include <iterator>
+#include <memory>
+
+#include "cli/notation.h"
+#include "cli/pbn_messages.h"
+#include "pbn/code_page_1252.h"
+#include "pbn/game_list.h"
+#include "platform/file_reader.h"
+#include "platform/memory_file.h"
+
+namespace tricklet::cli {
+
+namespace {
+
+constexpr std::uint32_t READ_CHUNK = 1 << 14;
+
+bool readWholeFile(const std::string& name, std::string& bytes, std::uint32_t& error) {
+  SystemFile file;
+  if (!file.open(pathFromArgument(name.c_str()).c_str(), error)) return false;
+  unsigned char chunk[READ_CHUNK];
+  for (;;) {
+    std::uint32_t count = 0;
+    if (!file.read(chunk, READ_CHUNK, count, error)) return false;
+    if (count == 0) return true;
+    // A file too large for the reader's offsets is refused as the reader would refuse it.
+    if (bytes.size() + count > static_cast<std::size_t>(PBN_POSITION_LIMIT)) {
+      error = ERROR_OUTOFMEMORY_CODE;
+      return false;
+    }
+    bytes.append(reinterpret_cast<const char*>(chunk), count);
+  }
+}
+
+// Reads the tags this tool needs beyond what loadPbnGame gives.
+void takeGameTags(GameInput& game, const GameDefaults& defaults) {
+  if (const TagLocation* board = findTag(game.location, "Board"))
+    game.board = utf8FromWindows1252(board->value.c_str());
+  if (const TagLocation* deal = findTag(game.location, "Deal")) game.dealText = deal->value;
+  game.dealer = defaults.dealer;
+  if (const TagLocation* dealer = findTag(game.location, "Dealer")) {
+    const Seat seat = parseSeat(dealer->value);
+    if (seat != NO_SEAT) game.dealer = seat;
+  }
+  game.vulnerability = defaults.vulnerability;
+  if (const TagLocation* vulnerable = findTag(game.location, "Vulnerable")) {
+    Vulnerability vulnerability;
+    if (parseVulnerability(vulnerable->value, vulnerability)) game.vulnerability = vulnerability;
+  }
+}
+
+GameInput dealOptionGame(const std::string& text, int number, const GameDefaults& defaults) {
+  GameInput game;
+  game.file = DEAL_OPTION_SOURCE;
+  game.game = number;
+  game.dealText = std::string(trimBlanks(text));
+  game.dealer = defaults.dealer;
+  game.vulnerability = defaults.vulnerability;
+  RecordedDeal& deal = game.deal;
+  deal.handSize = parsePbnDeal(game.dealText.c_str(), deal.owners);
+  deal.declarer = NO_SEAT;
+  deal.strain = 0;
+  deal.level = 0;
+  for (CardIndex& card : deal.play) card = NO_CARD;
+  if (deal.handSize == 0) game.error = pbnMessageText(loadFailureMessage(0));
+  return game;
+}
+
+}  // namespace
+
+bool readSourceBytes(const std::string& name, std::istream& in, std::string& bytes,
+                     std::string& error) {
+  bytes.clear();
+  if (name == "-") {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+      error = pbnMessageText(openFailureMessage(ERROR_READ_FAULT_CODE));
+      return false;
+    }
+    return true;
+  }
+  std::uint32_t code = 0;
+  if (readWholeFile(name, bytes, code)) return true;
+  error = pbnMessageText(openFailureMessage(static_cast<int>(code)));
+  return false;
+}
+
+bool readPbnGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
+                  std::vector<GameInput>& games, std::string& error) {
+  MemoryFile source(bytes.data(), bytes.size());
+  const auto reader = std::make_unique<PbnReader>();
+  startPbnReader(*reader, source);
+  GameRowCollector rows;
+  int failure = 0;
+  if (!scanPbnGames(*reader, rows, failure)) {
+    error = pbnMessageText(openFailureMessage(failure));
+    return false;
+  }
+  int number = 0;
+  for (const GameRowCollector::Row& row : rows.rows) {
+    GameInput game;
+    game.file = name;
+    game.game = ++number;
+    if (!locateGameTags(*reader, row.position, game.location, failure) ||
+        !loadPbnGame(*reader, row.position, game.deal, failure)) {
+      game.error = pbnMessageText(loadFailureMessage(failure));
+    }
+    takeGameTags(game, defaults);
+    games.push_back(std::move(game));
+  }
+  return true;
+}
+
+std::vector<GameInput> readGames(const std::vector<std::string>& files,
+                                 const std::vector<std::string>& deals, std::istream& in,
+                                 const GameDefaults& defaults) {
+  std::vector<GameInput> games;
+  int number = 0;
+  for (const std::string& deal : deals) games.push_back(dealOptionGame(deal, ++number, defaults));
+  for (const std::string& file : files) {
+    std::string bytes, error;
+    if (!readSourceBytes(file, in, bytes, error) ||
+        !readPbnGames(file, bytes, defaults, games, error)) {
+      GameInput failed;
+      failed.file = file;
+      failed.error = error;
+      games.push_back(std::move(failed));
+    }
+  }
+  return games;
+}
+
+std::string gamePlace(const GameInput& game) {
+  std::string place = game.file;
+  if (game.game > 0) place += ": game " + std::to_string(game.game);
+  if (game.board) place += " (board " + *game.board + ")";
+  return place;
+}
+
+}  // namespace tricklet::cli

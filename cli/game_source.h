@@ -1,0 +1,56 @@
+// Where the analysing commands get their games: PBN files named on the command line ("-"
+// for standard input), each read whole and listed by the project's own reader (every game
+// with a Deal tag, in file order, numbered from 1 as tricklet-cli list numbers them), and
+// deals given with --deal. A file or game that cannot be analysed becomes an entry with
+// the reason in the program's own words, in its place in the order, so that the commands
+// report it where it belongs and go on with the rest.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/par.h"
+#include "cli/tag_locations.h"
+#include "pbn/game_tags.h"
+
+namespace tricklet::cli {
+
+constexpr const char* DEAL_OPTION_SOURCE = "--deal";
+
+struct GameInput {
+  std::string file;  // as named on the command line, "-" or DEAL_OPTION_SOURCE
+  int game = 0;      // from 1 within its file or among the --deal values; 0 for a whole file
+  std::optional<std::string> board;  // the Board tag's value, as UTF-8
+  std::string dealText;              // the Deal tag's value, or the --deal text
+  RecordedDeal deal{};
+  Seat dealer = NO_SEAT;
+  std::optional<Vulnerability> vulnerability;
+  GameLocation location;  // where the game's tags stand in its file
+  std::string error;      // why the file or game cannot be analysed; empty when it can
+};
+
+// Dealer and vulnerability for --deal values and for games whose file does not give them.
+struct GameDefaults {
+  Seat dealer = NO_SEAT;
+  std::optional<Vulnerability> vulnerability;
+};
+
+// The whole content of a file, or of standard input for "-". False with the reason.
+bool readSourceBytes(const std::string& name, std::istream& in, std::string& bytes,
+                     std::string& error);
+
+// The games of one file's bytes. False with the reason when the file is not valid PBN.
+bool readPbnGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
+                  std::vector<GameInput>& games, std::string& error);
+
+// The --deal values first, then every file's games in command-line order.
+std::vector<GameInput> readGames(const std::vector<std::string>& files,
+                                 const std::vector<std::string>& deals, std::istream& in,
+                                 const GameDefaults& defaults);
+
+// "FILE: game 3 (board 7)": where a message is about.
+std::string gamePlace(const GameInput& game);
+
+}  // namespace tricklet::cli

@@ -1,0 +1,52 @@
+#include "cli/tag_locations.h"
+
+#include "pbn/pbn_tokenizer.h"
+
+namespace tricklet::cli {
+
+bool locateGameTags(PbnReader& reader, std::int32_t offset, GameLocation& game, int& failure) {
+  seekPbnReader(reader, offset);
+  game = GameLocation{{}, offset};
+  char name[PBN_TEXT_SIZE];
+  char value[PBN_TEXT_SIZE];
+  for (;;) {
+    const PbnTokenKind kind = nextToken(reader, value);
+    switch (kind) {
+      case PbnTokenKind::EndOfInput:
+        if (reader.error != 0) {
+          failure = static_cast<int>(reader.error);
+          return false;
+        }
+        return true;
+      case PbnTokenKind::BlankLine:
+        return true;
+      case PbnTokenKind::OpenBracket: {
+        // '[' is one byte and leaves nothing given back: it ends just before position.
+        const std::int32_t start = reader.position - 1;
+        char closing[PBN_TEXT_SIZE];
+        if (nextToken(reader, name) != PbnTokenKind::Symbol ||
+            nextToken(reader, value) != PbnTokenKind::String ||
+            nextToken(reader, closing) != PbnTokenKind::CloseBracket) {
+          failure = 0;
+          return false;
+        }
+        game.tags.push_back({name, value, start, reader.position, reader.position});
+        game.end = reader.position;
+        break;
+      }
+      default:
+        // Any other token belongs to the section of the tag before it.
+        if (!game.tags.empty()) game.tags.back().sectionEnd = reader.position;
+        game.end = reader.position;
+        break;
+    }
+  }
+}
+
+const TagLocation* findTag(const GameLocation& game, const char* name) {
+  for (const TagLocation& tag : game.tags)
+    if (tag.name == name) return &tag;
+  return nullptr;
+}
+
+}  // namespace tricklet::cli
