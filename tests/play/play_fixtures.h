@@ -87,4 +87,22 @@ inline CardIndex playAnyCard(Game& game) {
   return NO_CARD;
 }
 
+// The values of the game's current position, complete, must be those that a new game finds
+// after playing the same cards.
+inline void expectValuesOfAFreshEngine(const Game& game, const CardOwners& owners) {
+  const PlayState& play = game.play;
+  ASSERT_EQ(game.engine.valuesReady[play.playIndex], 1) << "at rest the values are complete";
+  CountingGame fresh;
+  ASSERT_TRUE(fresh.game.worker.startWorker());
+  startWithContract(fresh.game, play.tricks[0].leader, play.strain, owners);
+  for (int index = 0; index < play.playIndex; ++index)
+    ASSERT_TRUE(playCard(fresh.game, play.tricks[index / 4].cards[index % 4]));
+  fresh.game.worker.waitUntilIdle();
+  ASSERT_EQ(fresh.game.engine.valuesReady[play.playIndex], 1);
+  for (CardIndex card = 0; card < 52; ++card)
+    ASSERT_EQ(game.engine.cardValues[play.playIndex][card],
+              fresh.game.engine.cardValues[play.playIndex][card])
+        << "card " << card << " at play index " << play.playIndex;
+}
+
 }  // namespace tricklet::fixtures
