@@ -1,0 +1,141 @@
+#include "app/table_content.h"
+
+#include <gtest/gtest.h>
+
+#include "table_fixtures.h"
+
+namespace tricklet {
+namespace {
+
+// A full deal whose contract table is known: only the fields the looks read.
+Game& fullDealWithLevels(Game& game) {
+  game.board.cardsPerHand = 13;
+  for (auto& strainLevels : game.values.contractLevels)
+    for (int& level : strainLevels) level = 3;
+  game.values.contractLevels[HEARTS][SOUTH] = 0;
+  game.values.contractLevels[CLUBS][EAST] = -1;
+  return game;
+}
+
+TEST(ContractLooks, FullDealCellsShowPendingMadeAndFailedLevels) {
+  Game game;
+  fullDealWithLevels(game);
+  struct Case {
+    Strain strain;
+    Seat seat;
+    CellColour colour;
+    int level;
+    bool ring;
+  };
+  const Case cases[] = {
+      {SPADES, WEST, CellColour::BEST, 3, false},
+      {HEARTS, SOUTH, CellColour::WORSE, 0, true},
+      {CLUBS, EAST, CellColour::PENDING, -1, false},
+  };
+  for (const Case& c : cases) {
+    const ContractBoxLook look = contractCellLook(game, c.strain, c.seat);
+    EXPECT_EQ(look.colour, c.colour) << c.strain << c.seat;
+    EXPECT_EQ(look.level, c.level);
+    EXPECT_EQ(look.ringRedSymbol, c.ring);
+  }
+}
+
+TEST(ContractLooks, RecordedContractComparesTheRecordedLevelWithTheTable) {
+  Game game;
+  fullDealWithLevels(game);
+  game.recorded.recordedDeclarer = SOUTH;
+  game.recorded.recordedStrain = SPADES;
+  struct Case {
+    int recordedLevel;
+    int madeLevel;
+    CellColour colour;
+    int shownLevel;
+  };
+  const Case cases[] = {
+      {4, 3, CellColour::WORSE, 4},    {3, 3, CellColour::BEST, 3},    {2, 3, CellColour::BEST, 2},
+      {4, -1, CellColour::PENDING, 4}, {0, 3, CellColour::NEUTRAL, 0},  // no level recorded
+  };
+  for (const Case& c : cases) {
+    game.recorded.recordedLevel = c.recordedLevel;
+    game.values.contractLevels[SPADES][SOUTH] = c.madeLevel;
+    const ContractBoxLook look = recordedContractLook(game);
+    EXPECT_EQ(look.colour, c.colour) << c.recordedLevel << " vs " << c.madeLevel;
+    EXPECT_EQ(look.level, c.shownLevel);
+    EXPECT_EQ(look.ringRedSymbol, c.colour == CellColour::WORSE);  // drawn for red suits only
+  }
+}
+
+TEST(ContractLooks, PartialDealsAreGreyWithoutNumbers) {
+  fixtures::TableGame table;
+  table.startTable(fixtures::threeCardDeal(), NORTH, NOTRUMP);
+  for (Strain strain = 0; strain <= NOTRUMP; ++strain) {
+    const ContractBoxLook look = contractCellLook(table.game, strain, WEST);
+    EXPECT_EQ(look.colour, CellColour::NEUTRAL);
+    EXPECT_EQ(look.level, 0);
+    EXPECT_FALSE(look.ringRedSymbol);
+  }
+  EXPECT_EQ(recordedContractLook(table.game).colour, CellColour::NEUTRAL);
+}
+
+TEST(ValueLooks, PendingBestAndWorseCircles) {
+  Game game;
+  game.values.bestValue = -1;
+  game.values.slotValues[0] = 4;
+  EXPECT_EQ(valueCircleColour(game, 0), CellColour::PENDING);
+  game.values.bestValue = 4;
+  game.values.slotValues[1] = 3;
+  EXPECT_EQ(valueCircleColour(game, 0), CellColour::BEST);
+  EXPECT_EQ(valueCircleColour(game, 1), CellColour::WORSE);
+}
+
+TEST(ValueLooks, ValuesAreOneOrTwoDigitsAndPendingIsAQuestionMark) {
+  const std::pair<int, std::wstring> cases[] = {
+      {-1, L"?"}, {0, L"0"}, {9, L"9"}, {10, L"10"}, {13, L"13"}};
+  for (const auto& [value, text] : cases) {
+    wchar_t buffer[4];
+    EXPECT_EQ(formatValue(value, buffer), static_cast<int>(text.size()));
+    EXPECT_EQ(std::wstring(buffer), text);
+  }
+}
+
+TEST(InfoPanel, OptimalResultCountsNorthSouthFirstFromTheSideToMove) {
+  Game game;
+  game.board.cardsPerHand = 13;
+  game.play.trickNumber = 5;
+  game.play.eastWestTricks = 2;  // North-South won 3
+  game.values.bestValue = -1;
+  TrickTotals totals{};
+  EXPECT_FALSE(optimalResult(game, totals));
+  EXPECT_EQ(tricksWon(game).northSouth, 3);
+  EXPECT_EQ(tricksWon(game).eastWest, 2);
+
+  game.values.bestValue = 6;  // of the 8 tricks left
+  game.play.toMove = SOUTH;
+  ASSERT_TRUE(optimalResult(game, totals));
+  EXPECT_EQ(totals.northSouth, 9);
+  EXPECT_EQ(totals.eastWest, 4);
+  game.play.toMove = EAST;
+  ASSERT_TRUE(optimalResult(game, totals));
+  EXPECT_EQ(totals.eastWest, 8);
+  EXPECT_EQ(totals.northSouth, 5);
+}
+
+TEST(TrickArea, ShowsTheTrickInProgressOrTheLastCompleteOne) {
+  Game game;
+  EXPECT_EQ(trickOnTable(game).cardCount, 0);
+  game.play.tricks[0] = {NORTH, {1, 2, 3, 4}};
+  game.play.tricks[1] = {EAST, {5, 6, NO_CARD, NO_CARD}};
+  game.play.trickNumber = 1;
+  TrickOnTable trick = trickOnTable(game);
+  EXPECT_EQ(trick.leader, NORTH);
+  EXPECT_EQ(trick.cardCount, 4);
+  EXPECT_EQ(trick.cards[3], 4);
+  game.play.positionInTrick = 2;
+  trick = trickOnTable(game);
+  EXPECT_EQ(trick.leader, EAST);
+  EXPECT_EQ(trick.cardCount, 2);
+  EXPECT_EQ(trick.cards[1], 6);
+}
+
+}  // namespace
+}  // namespace tricklet
