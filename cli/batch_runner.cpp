@@ -75,11 +75,16 @@ bool runBatch(std::size_t count, int workers, const BatchTask& task, std::ostrea
               std::ostream& err, bool showProgress) {
   ProgressLine progress(err, showProgress, count);
   bool failed = false;
+  bool blockWritten = false;
   auto emit = [&](const BatchItemResult& result) {
     if (!result.err.empty()) {
       progress.erase();
       out << std::flush;  // a message follows the results before it
       err << result.err << std::flush;
+    }
+    if (result.textBlock && !result.out.empty()) {
+      if (blockWritten) out << '\n';
+      blockWritten = true;
     }
     out << result.out;
     failed = failed || result.failed;

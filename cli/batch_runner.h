@@ -16,6 +16,7 @@ struct BatchItemResult {
   std::string out;  // for the output stream
   std::string err;  // for the message stream
   bool failed = false;
+  bool textBlock = false;  // a blank line separates it from the text block written before it
 };
 
 using BatchTask = std::function<BatchItemResult(std::size_t item, int worker)>;

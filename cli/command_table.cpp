@@ -2,23 +2,33 @@
 // seat after the declarer leads; 0..13 for a full deal, 0..n for an end position.
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <string>
 
+#include "cli/analysis_pool.h"
+#include "cli/batch_runner.h"
 #include "cli/commands.h"
 #include "cli/deal_analysis.h"
+#include "cli/game_source.h"
 #include "cli/json.h"
 #include "cli/notation.h"
 #include "cli/options.h"
+#include "cli/par.h"
 #include "pbn/game_tags.h"
+#include "platform/console.h"
 
 namespace tricklet::cli {
 
 namespace {
 
 constexpr const char* TABLE_USAGE =
-    "usage: tricklet-cli table [--json] [--deal DEAL]...\n"
-    "  DEAL is a PBN Deal value, e.g. \"N:AKQ2.JT9.876.543 ...\"; without --deal, one deal a\n"
-    "  line is read from standard input.\n";
+    "usage: tricklet-cli table [--json] [--par] [--dealer SEAT] [--vul VUL] [-j N] [--tt-mb N]\n"
+    "                          [--deal DEAL]... [FILE]...\n"
+    "  DEAL is a PBN Deal value, e.g. \"N:AKQ2.JT9.876.543 ...\"; FILE a PBN file, - for\n"
+    "  standard input. Without --deal or FILE, one deal a line is read from standard input.\n"
+    "  --par adds par, from the game's Dealer and Vulnerable tags or else --dealer W|N|E|S\n"
+    "  and --vul None|NS|EW|All; -j N analyses on N threads; --tt-mb N caps each engine's\n"
+    "  table (default 1024).\n";
 
 // JSON lists the declarers clockwise from North.
 constexpr Seat JSON_DECLARER_ORDER[4] = {NORTH, EAST, SOUTH, WEST};
@@ -41,8 +51,10 @@ void printTextTable(std::ostream& out, const std::string& deal, const TrickTable
   }
 }
 
-void printJsonTable(std::ostream& out, const std::string& deal, const TrickTable& table) {
-  out << "{\"deal\":" << jsonString(deal) << ",\"tricks\":{";
+// fields holds the members before the deal, each followed by a comma; par is null or an object.
+void printJsonTable(std::ostream& out, const std::string& fields, const std::string& deal,
+                    const TrickTable& table, const std::string& par) {
+  out << '{' << fields << "\"deal\":" << jsonString(deal) << ",\"tricks\":{";
   for (const Seat declarer : JSON_DECLARER_ORDER) {
     if (declarer != JSON_DECLARER_ORDER[0]) out << ',';
     out << '"' << seatLetter(declarer) << "\":{";
@@ -52,59 +64,135 @@ void printJsonTable(std::ostream& out, const std::string& deal, const TrickTable
     }
     out << '}';
   }
-  out << "}}\n";
+  out << '}';
+  if (!par.empty()) out << ",\"par\":" << par;
+  out << "}\n";
+}
+
+// A deal to analyse: a game of a file, a --deal value or a line of standard input.
+struct TableItem {
+  GameInput game;
+  bool fromFile;
+  std::string where;  // names a --deal value or an input line in messages
+};
+
+bool parKnown(const GameInput& game, const TrickTable& table) {
+  return table.cardsPerHand == 13 && game.dealer != NO_SEAT && game.vulnerability.has_value();
+}
+
+std::string parJson(const GameInput& game, const TrickTable& table) {
+  if (!parKnown(game, table)) return "null";
+  const ParResult par = computePar(table.tricks, game.dealer, *game.vulnerability);
+  std::string json = "{\"score\":" + std::to_string(par.score) + ",\"contracts\":[";
+  for (std::size_t i = 0; i < par.contracts.size(); ++i) {
+    if (i > 0) json += ',';
+    json +=
+        jsonString(contractText(par.contracts[i]) + " " + seatLetter(par.contracts[i].declarer));
+  }
+  return json + "]}";
+}
+
+std::string parLine(const GameInput& game, const TrickTable& table) {
+  if (table.cardsPerHand != 13) return "Par: none for an end position\n";
+  if (!parKnown(game, table)) return "Par: unknown without dealer and vulnerability\n";
+  const ParResult par = computePar(table.tricks, game.dealer, *game.vulnerability);
+  return "Par: " + optimumScoreText(par) + " (" + parContractText(par) + ")\n";
+}
+
+BatchItemResult analyseItem(const TableItem& item, bool json, bool withPar, AnalysisPool& pool,
+                            int worker) {
+  BatchItemResult result;
+  const GameInput& game = item.game;
+  if (!game.error.empty()) {
+    result.err = "tricklet-cli table: " +
+                 (item.fromFile ? gamePlace(game) + ": " + game.error
+                                : item.where + ": not a valid PBN deal: '" + game.dealText + "'") +
+                 "\n";
+    result.failed = true;
+    return result;
+  }
+  TrickTable table;
+  if (!pool.trickTable(worker, game.deal.owners, table)) {
+    result.err = "tricklet-cli table: " + (item.fromFile ? gamePlace(game) : item.where) +
+                 ": out of memory analysing the deal\n";
+    result.failed = true;
+    return result;
+  }
+  std::ostringstream out;
+  if (json) {
+    std::string fields;
+    if (item.fromFile) {
+      fields = "\"file\":" + jsonString(game.file) + ",\"game\":" + std::to_string(game.game) +
+               ",\"board\":" + (game.board ? jsonString(*game.board) : "null") + ",";
+    }
+    printJsonTable(out, fields, game.dealText, table, withPar ? parJson(game, table) : "");
+  } else {
+    printTextTable(out, item.fromFile ? gamePlace(game) + ": " + game.dealText : game.dealText,
+                   table);
+    if (withPar) out << parLine(game, table);
+    result.textBlock = true;
+  }
+  result.out = out.str();
+  return result;
 }
 
 }  // namespace
 
 int runTable(const Arguments& arguments, const CommandStreams& streams) {
+  std::vector<OptionSpec> specs = {
+      {"--json", false}, {"--deal", true}, {"--par", false}, {"--dealer", true}, {"--vul", true}};
+  addBatchOptionSpecs(specs);
   ParsedOptions options;
+  BatchSettings settings;
+  GameDefaults defaults;
   std::string error;
-  if (!parseOptions(arguments, {{"--json", false}, {"--deal", true}}, options, error) ||
-      !options.positional.empty()) {
-    if (error.empty()) error = "unexpected argument '" + options.positional.front() + "'";
+  if (parseOptions(arguments, specs, options, error) &&
+      readBatchSettings(options, settings, error)) {
+    if (options.has("--dealer") &&
+        (defaults.dealer = parseSeat(options.value("--dealer"))) == NO_SEAT)
+      error = "--dealer needs a seat W, N, E or S";
+    Vulnerability vulnerability;
+    if (options.has("--vul")) {
+      if (parseVulnerability(options.value("--vul"), vulnerability))
+        defaults.vulnerability = vulnerability;
+      else
+        error = "--vul needs None, NS, EW or All";
+    }
+  }
+  if (!error.empty()) {
     streams.err << "tricklet-cli table: " << error << '\n' << TABLE_USAGE;
     return 2;
   }
   const bool json = options.has("--json");
-  const auto game = makeAnalysisGame();
-  int printed = 0;
-  bool failed = false;
+  const bool withPar = options.has("--par");
 
-  // where names the argument or input line in messages.
-  auto analyse = [&](const std::string& deal, const std::string& where) {
-    CardOwners owners;
-    TrickTable table;
-    if (parsePbnDeal(deal.c_str(), owners) == 0) {
-      streams.err << "tricklet-cli table: " << where << ": not a valid PBN deal: '" << deal
-                  << "'\n";
-      failed = true;
-    } else if (!computeTrickTable(*game, owners, table)) {
-      streams.err << "tricklet-cli table: " << where << ": out of memory analysing the deal\n";
-      failed = true;
-    } else if (json) {
-      printJsonTable(streams.out, deal, table);
-    } else {
-      if (printed++ > 0) streams.out << '\n';
-      printTextTable(streams.out, deal, table);
-    }
-    streams.out.flush();
-  };
-
+  std::vector<TableItem> items;
   const std::vector<std::string> deals = options.all("--deal");
-  for (const std::string& deal : deals) analyse(std::string(trimBlanks(deal)), "--deal");
-  if (deals.empty()) {
+  for (GameInput& game : readGames({}, deals, streams.in, defaults))
+    items.push_back({std::move(game), false, "--deal"});
+  if (deals.empty() && options.positional.empty()) {
     std::string line;
     for (int number = 1; std::getline(streams.in, line); ++number) {
-      const std::string deal(trimBlanks(line));
-      if (!deal.empty()) analyse(deal, "line " + std::to_string(number));
+      if (trimBlanks(line).empty()) continue;
+      std::vector<GameInput> games = readGames({}, {line}, streams.in, defaults);
+      items.push_back({std::move(games.front()), false, "line " + std::to_string(number)});
     }
   }
+  for (GameInput& game : readGames(options.positional, {}, streams.in, defaults))
+    items.push_back({std::move(game), true, {}});
+
+  AnalysisPool pool(settings.workers, settings.tableMegabytes);
+  const bool failed = runBatch(
+      items.size(), settings.workers,
+      [&](std::size_t item, int worker) {
+        return analyseItem(items[item], json, withPar, pool, worker);
+      },
+      streams.out, streams.err, streams.showProgress);
   return failed ? 1 : 0;
 }
 
 int tableCommand(const Arguments& arguments) {
-  return runTable(arguments, {std::cin, std::cout, std::cerr});
+  return runTable(arguments, {std::cin, std::cout, std::cerr, standardErrorIsTerminal()});
 }
 
 }  // namespace tricklet::cli

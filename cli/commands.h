@@ -15,6 +15,7 @@ struct CommandStreams {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
+  bool showProgress = false;  // a progress line on err while a batch runs
 };
 
 // table: the trick table of every deal; values: the values of the playable cards of a
@@ -25,5 +26,9 @@ int runBench(const Arguments& arguments, const CommandStreams& streams);
 int tableCommand(const Arguments& arguments);
 int valuesCommand(const Arguments& arguments);
 int benchCommand(const Arguments& arguments);
+
+// list: the games of PBN files with their offsets, descriptions and player names.
+int runList(const Arguments& arguments, const CommandStreams& streams);
+int listCommand(const Arguments& arguments);
 
 }  // namespace tricklet::cli

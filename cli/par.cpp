@@ -69,10 +69,17 @@ class ParAuction {
 
   bool endsIn(int bid, Side owner) const { return isFinal[bid][owner]; }
 
-  bool canMakeAbove(int bid, Side side) const {
-    for (int higher = bid + 1; higher <= BID_COUNT; ++higher)
-      if (bestTricks(side, bidStrain(higher)) >= bidLevel(higher) + 6) return true;
-    return false;
+  // No higher contract of the other side, standing as the final one, would score better
+  // for it: the contract is not open to an outbid that looks profitable, such as a cheap
+  // sacrifice or a making partscore over a low contract that the other side could raise.
+  bool isStable(int bid, Side owner) const {
+    const int score = finalScore(bid, owner);
+    const Side other = 1 - owner;
+    for (int higher = bid + 1; higher <= BID_COUNT; ++higher) {
+      const int outbid = finalScore(higher, other);
+      if (other == NORTH_SOUTH ? outbid > score : outbid < score) return false;
+    }
+    return true;
   }
 
   int bestTricks(Side side, Strain strain) const {
@@ -158,16 +165,13 @@ ParResult computePar(const int (&tricks)[4][5], Seat dealer, Vulnerability vulne
   ParAuction auction(tricks, vulnerability);
   ParResult par{auction.value(NO_BID, WEST_EAST, sideOf(dealer), 0), {}};
   auction.markFinals(NO_BID, WEST_EAST, sideOf(dealer), 0);
-  // A side that could still make a higher contract is indifferent to defending a cheap
-  // doubled contract at the same score, but the par contract is the sacrifice against its
-  // best contract: such early doubled contracts are dropped, unless nothing else is left.
+  // Best calls often reach the par score through several final contracts, some of which
+  // only stand because the other side is indifferent. Par names those that stand on their own.
   bool keep[BID_COUNT + 1][2]{};
   bool anyStable = false;
   for (int bid = 1; bid <= BID_COUNT; ++bid)
     for (Side side : {NORTH_SOUTH, WEST_EAST}) {
-      if (!auction.endsIn(bid, side)) continue;
-      const bool fails = auction.bestTricks(side, bidStrain(bid)) < bidLevel(bid) + 6;
-      keep[bid][side] = !fails || !auction.canMakeAbove(bid, 1 - side);
+      keep[bid][side] = auction.endsIn(bid, side) && auction.isStable(bid, side);
       anyStable = anyStable || keep[bid][side];
     }
   for (Side side : {NORTH_SOUTH, WEST_EAST}) {

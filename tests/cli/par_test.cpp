@@ -85,10 +85,15 @@ TEST(Par, HandCheckedTables) {
       {"no sacrifice when vulnerable",
        HandTable().side(NORTH_SOUTH, SPADES, 10).side(WEST_EAST, HEARTS, 9), NORTH,
        Vulnerability::EAST_WEST, 420, "NS 420", "NS 4S"},
-      // Over 5HX North-South bid 5S, which makes; 6HX three down costs 500 > 450.
+      // 4S+1 scores the same, but over 4S the sacrifice in 5H would pay; over 5S, 6HX three
+      // down costs 500 > 450.
       {"sacrifice outbid by a making contract",
        HandTable().side(NORTH_SOUTH, SPADES, 11).side(WEST_EAST, HEARTS, 9), EAST,
-       Vulnerability::NONE, 450, "NS 450", "NS 4S"},
+       Vulnerability::NONE, 450, "NS 450", "NS 5S"},
+      // 1S+2 would score the same, but over 1S and 2S North-South compete in diamonds.
+      {"raised to where the competition stops",
+       HandTable().side(WEST_EAST, SPADES, 9).side(NORTH_SOUTH, DIAMONDS, 8), NORTH,
+       Vulnerability::NONE, -140, "EW 140", "EW 3S"},
       // 2S and 2H both make: 3HX one down (100) beats letting 2S (110) stand, 3SX fails.
       {"partscore battle", HandTable().side(NORTH_SOUTH, SPADES, 8).side(WEST_EAST, HEARTS, 8),
        NORTH, Vulnerability::NONE, 100, "NS 100", "EW 3HX"},

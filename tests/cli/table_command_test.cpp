@@ -70,7 +70,7 @@ TEST(TableCommand, BadArgumentsAreUsageErrors) {
       {{"--jsn"}, "unknown option '--jsn'"},
       {{"--deal"}, "option '--deal' needs a value"},
       {{"--json=yes"}, "option '--json' takes no value"},
-      {{"N:A... K... Q... J..."}, "unexpected argument 'N:A... K... Q... J...'"},
+      {{"--par=yes"}, "option '--par' takes no value"},
   };
   for (const auto& test : cases) {
     const CommandRun run = runTableWith(test.arguments);
