@@ -41,6 +41,8 @@ struct Engine {
 
   // Cards tried by the search (leads and follows), for the benchmark; worker thread only.
   std::uint64_t nodesSearched = 0;
+  // Tests only, with STOP_AT_NODE_HOOK: the node at which the search stops itself.
+  std::uint64_t stopAtNode = 0;
 };
 
 // The worker's job body: playIndex < 0 computes the contract table, else row playIndex of

@@ -26,6 +26,7 @@ class TargetSearch {
  private:
   static constexpr bool QUICK_TRICKS = (HOOKS & QUICK_TRICK_HOOKS) != 0;
   static constexpr bool TABLE = (HOOKS & TABLE_HOOKS) != 0;
+  static constexpr bool STOP_AT_NODE = (HOOKS & STOP_AT_NODE_HOOK) != 0;
 
   bool tryLead(SuitMask card, int suit, SuitGroups& groups, Seat leader, const Targets& targets,
                IrrelevantRanks& irrelevant, LengthSignature signature);
@@ -39,6 +40,12 @@ class TargetSearch {
                    const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
   void storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature, Seat leader,
                     int value, Side side);
+
+  void countNode() {
+    ++engine.nodesSearched;
+    if (STOP_AT_NODE && engine.nodesSearched == engine.stopAtNode)
+      engine.stopRequested.store(1, std::memory_order_relaxed);
+  }
 
   bool stopSeen() const { return engine.stopRequested.load(std::memory_order_relaxed) != 0; }
 
@@ -146,7 +153,7 @@ template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, Seat leader,
                                   const Targets& targets, IrrelevantRanks& irrelevant,
                                   LengthSignature signature) {
-  ++engine.nodesSearched;
+  countNode();
   position.inPlay[suit] &= ~card;
   if (stopSeen()) return true;
 
@@ -328,7 +335,7 @@ template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryCard(SuitMask card, int suit, SuitGroups& groups, Side side,
                                   const Targets& targets, const SearchTrick& trickAfter, Seat next,
                                   IrrelevantRanks& irrelevant) {
-  ++engine.nodesSearched;
+  countNode();
   position.inPlay[suit] &= ~card;
   IrrelevantRanks sub;
   const Side result = afterCard(targets, trickAfter, next, sub);
@@ -407,5 +414,6 @@ TRICKLET_INSTANTIATE_SEARCH(NO_HOOKS)
 TRICKLET_INSTANTIATE_SEARCH(QUICK_TRICK_HOOKS)
 TRICKLET_INSTANTIATE_SEARCH(TABLE_HOOKS)
 TRICKLET_INSTANTIATE_SEARCH(ALL_HOOKS)
+TRICKLET_INSTANTIATE_SEARCH(ALL_HOOKS | STOP_AT_NODE_HOOK)
 
 }  // namespace tricklet

@@ -16,6 +16,9 @@ enum SearchHooks : unsigned {
   QUICK_TRICK_HOOKS = 1,
   TABLE_HOOKS = 2,
   ALL_HOOKS = QUICK_TRICK_HOOKS | TABLE_HOOKS,
+  // Tests only: the search requests a stop itself when nodesSearched reaches
+  // Engine::stopAtNode, so that a stop can be placed at an exact point of a search.
+  STOP_AT_NODE_HOOK = 4,
 };
 
 // A trick is about to start with leader on lead; irrelevant starts at ALL_RANKS.

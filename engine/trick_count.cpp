@@ -112,8 +112,13 @@ void computeContractTableWith(Engine& engine) {
         Targets targets;
         targets[side] = mid;
         targets[1 - side] = tricks + 1 - mid;
-        IrrelevantRanks irrelevant = allIrrelevant();
-        if (searchLead<HOOKS>(engine, targets, leader, irrelevant) == side)
+        // A stopped search may have left cards out of inPlay: search no more.
+        Side answer = 0;
+        if (!engine.stopRequested.load(std::memory_order_relaxed)) {
+          IrrelevantRanks irrelevant = allIrrelevant();
+          answer = searchLead<HOOKS>(engine, targets, leader, irrelevant);
+        }
+        if (answer == side)
           lo = mid;
         else
           hi = mid - 1;
@@ -139,5 +144,6 @@ TRICKLET_INSTANTIATE_DRIVER(NO_HOOKS)
 TRICKLET_INSTANTIATE_DRIVER(QUICK_TRICK_HOOKS)
 TRICKLET_INSTANTIATE_DRIVER(TABLE_HOOKS)
 TRICKLET_INSTANTIATE_DRIVER(ALL_HOOKS)
+TRICKLET_INSTANTIATE_DRIVER(ALL_HOOKS | STOP_AT_NODE_HOOK)
 
 }  // namespace tricklet

@@ -1,6 +1,7 @@
 #include "engine_fixture.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tricklet::testing {
 
@@ -35,7 +36,39 @@ TrickState replayTricks(const std::vector<CardIndex>& played, Seat leader, Strai
   return state;
 }
 
+int rankOfLetter(char letter) {
+  const std::string letters = "23456789TJQKA";
+  return static_cast<int>(letters.find(letter));
+}
+
 }  // namespace
+
+SuitMask ranks(const char* text) {
+  SuitMask mask = 0;
+  for (; *text; ++text) mask |= SuitMask{1} << rankOfLetter(*text);
+  return mask;
+}
+
+SearchPosition positionFromHands(const char* west, const char* north, const char* east,
+                                 const char* south, bool trumps) {
+  SearchPosition position{};
+  position.strainIndex = trumps ? 0 : NOTRUMP;
+  position.trumpsActive = trumps;
+  const char* hands[4] = {west, north, east, south};
+  for (Seat seat = 0; seat < 4; ++seat) {
+    int suit = 0;
+    for (const char* c = hands[seat]; *c; ++c) {
+      if (*c == '.') {
+        ++suit;
+        continue;
+      }
+      const SuitMask bit = SuitMask{1} << rankOfLetter(*c);
+      position.holdings[seat * 4 + suit] |= bit;
+      position.inPlay[suit] |= bit;
+    }
+  }
+  return position;
+}
 
 std::vector<CardIndex> playableCards(const CardOwners& owners, const std::vector<CardIndex>& played,
                                      Seat leader, Strain strain) {

@@ -40,6 +40,14 @@ class EngineFixture {
   void replay(CardIndex card);
 };
 
+// A search position from four hand texts (West, North, East, South), suits spades, hearts,
+// diamonds, clubs as internal suits 0..3, e.g. "AKQ.JT..2"; every card is in play.
+SearchPosition positionFromHands(const char* west, const char* north, const char* east,
+                                 const char* south, bool trumps);
+
+// The ranks of a suit text such as "AQT2".
+SuitMask ranks(const char* text);
+
 // Cards of seat that may be played now, by the trick rules, in external numbering.
 std::vector<CardIndex> playableCards(const CardOwners& owners, const std::vector<CardIndex>& played,
                                      Seat leader, Strain strain);

@@ -1,0 +1,81 @@
+#include "engine/move_generation.h"
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+
+namespace tricklet::testing {
+namespace {
+
+struct GroupCase {
+  const char* name;
+  const char* west;  // spades of each seat
+  const char* north;
+  const char* gone;   // spades already played
+  const char* extra;  // the card winning the trick, or ""
+  const char* tops;
+  const char* bottoms;
+};
+
+const GroupCase GROUP_CASES[] = {
+    {"the rest of the suit played", "AKQ", "", "JT98765432", "", "A", "Q"},
+    {"queen held by another seat", "AKJ", "Q", "", "", "AJ", "KJ"},
+    {"queen already played", "AKJ", "Q", "Q", "", "A", "J"},
+    {"winning card separates", "AK32", "", "", "T", "A3", "K2"},
+    {"played cards never separate", "A2", "KQ", "KQ", "", "A", "2"},
+    {"alternating holders", "AQT8", "KJ97", "", "", "AQT8", "AQT8"},
+};
+
+TEST(FindGroups, SplitsTheSeatsCardsAtEveryOtherSeatsCard) {
+  for (const GroupCase& c : GROUP_CASES) {
+    SearchPosition position =
+        positionFromHands((std::string(c.west) + "...").c_str(),
+                          (std::string(c.north) + "...").c_str(), "...", "...", false);
+    position.inPlay[0] &= ~ranks(c.gone);
+    const SuitGroups groups = findGroups(position, 0, WEST, ranks(c.extra));
+    EXPECT_EQ(groups.tops, ranks(c.tops)) << c.name;
+    EXPECT_EQ(groups.bottoms, ranks(c.bottoms)) << c.name;
+  }
+}
+
+TEST(FindGroupsAllSuits, UsesTheExtraCardOnlyForSuitZero) {
+  const SearchPosition position = positionFromHands("K2.K2..", "...", "...", "...", true);
+  SuitGroups groups[4];
+  findGroupsAllSuits(position, ranks("9"), WEST, groups);
+  EXPECT_EQ(groups[0].tops, ranks("K2"));
+  EXPECT_EQ(groups[1].tops, ranks("K"));
+  EXPECT_EQ(groups[2].tops, 0u);
+}
+
+SuitOrder leadOrder(const SearchPosition& position, Seat leader) {
+  int lengths[4][4];
+  for (Seat seat = 0; seat < 4; ++seat)
+    for (int suit = 0; suit < 4; ++suit)
+      lengths[seat][suit] = bitCount(cardsHeld(position, seat, suit));
+  return rankLeadSuits(position, lengths, leader);
+}
+
+TEST(RankLeadSuits, NotrumpCountsOpponentsLengthsAndMastersOnly) {
+  // Spades 51 (West's master), hearts 49, diamonds 48 (South's two), clubs 49: North's
+  // club void costs nothing in notrump, and equal scores keep the lower suit first.
+  const SearchPosition position =
+      positionFromHands("A.K.Q.J", "2.2.2.", "3.3.3.", "K.A.AT.A", false);
+  EXPECT_EQ(leadOrder(position, WEST), (SuitOrder{0, 1, 3, 2}));
+}
+
+TEST(RankLeadSuits, TrumpScores) {
+  // The opponents hold no trumps: trumps score 0 and come last; partner's ruff counts for
+  // clubs (51), hearts and diamonds score 49.
+  EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", ".3.3.5", "Q.4.4.", ".5.5.3", true), WEST),
+            (SuitOrder{3, 1, 2, 0}));
+  // Partner has no trumps and the leader is as long as either opponent: trumps score 100.
+  EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", "Q.3.3.3", ".4.4.54", "JT.5.5.", true), WEST)[0],
+            0);
+  // Both opponents void in diamonds with trumps: 52 - 3 = 49, marked down once, not twice;
+  // trumps 48, hearts and clubs 51.
+  EXPECT_EQ(leadOrder(positionFromHands("2.A.K.Q", "43.2..2", "5..3.3", "6.3..4", true), WEST),
+            (SuitOrder{1, 3, 2, 0}));
+}
+
+}  // namespace
+}  // namespace tricklet::testing

@@ -1,0 +1,105 @@
+#include "engine/quick_tricks.h"
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+
+namespace tricklet::testing {
+namespace {
+
+struct QuickCase {
+  const char* name;
+  const char* hands[4];  // West, North, East, South
+  bool trumps;
+  Seat mover;
+  const char* leadCard;  // rank of the card led by the mover's right-hand opponent, or ""
+  int ledSuit;
+  int target;
+  int proven;
+};
+
+const QuickCase QUICK_CASES[] = {
+    {"three top cards in notrump",
+     {"AKQ.2..", "2.3.4.", "3.4.5.", "4.5..2"},
+     false,
+     WEST,
+     "",
+     0,
+     3,
+     1},
+    {"four needed from three", {"AKQ.2..", "2.3.4.", "3.4.5.", "4.5..2"}, false, WEST, "", 0, 4, 0},
+    {"an opponent ruffs the top cards",
+     {".AKQ..", ".2..", "..3.", "2..."},
+     true,
+     WEST,
+     "",
+     0,
+     1,
+     0},
+    {"the same top cards in notrump", {".AKQ..", ".2..", "..3.", "2..."}, false, WEST, "", 0, 3, 1},
+    {"cash, cross to partner, cash there",
+     {"A.2..", "2.3.4.", "3.A.K.", "4.5.5."},
+     false,
+     WEST,
+     "",
+     0,
+     3,
+     1},
+    {"second hand void in notrump",
+     {".2.3.4", "2.3.4.", "3.4.5.", "A.5.6."},
+     false,
+     WEST,
+     "K",
+     0,
+     1,
+     0},
+    {"second hand ruffs high over the third hand",
+     {"3..2.", "K..4.5", "2..3.4", "4.5.6."},
+     true,
+     NORTH,
+     "A",
+     1,
+     1,
+     1},
+    {"third hand overruffs", {"3..2.", "K..4.5", "A..3.4", "4.5.6."}, true, NORTH, "A", 1, 1, 0},
+};
+
+TEST(QuickTricks, CountsSureTricks) {
+  for (const QuickCase& c : QUICK_CASES) {
+    SearchPosition position =
+        positionFromHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3], c.trumps);
+    const SuitMask lead = ranks(c.leadCard);
+    IrrelevantRanks out = {1, 1, 1, 1};
+    EXPECT_EQ(quickTricks(position, c.mover, lead, c.ledSuit, c.target, out), c.proven) << c.name;
+    if (!c.proven) {
+      EXPECT_EQ(out, (IrrelevantRanks{1, 1, 1, 1})) << c.name << ": out touched";
+    }
+  }
+}
+
+TEST(QuickTricks, ProofKeepsOnlyTheCashedRanksRelevant) {
+  SearchPosition position = positionFromHands("AKQ.2..", "32.3.4.", "4.4.5.", "5.5..2", false);
+  IrrelevantRanks out = allIrrelevant();
+  ASSERT_EQ(quickTricks(position, WEST, 0, 0, 2, out), 1);
+  EXPECT_EQ(out[0], ranksBelow(ranks("K")));  // the ace and king were cashed
+  // Once nobody else holds the suit, the ranks of the rest do not matter.
+  position = positionFromHands("AKQ.2..", "2.3.4.", "3.4.5.", "4.5..2", false);
+  ASSERT_EQ(quickTricks(position, WEST, 0, 0, 3, out), 1);
+  EXPECT_EQ(out[0], ranksBelow(ranks("A")));
+  EXPECT_EQ(out[1], ALL_RANKS);
+}
+
+TEST(DefenderTrumpTricks, CountsTopTrumpsOfTheSideNotOnLead) {
+  // Ace and king of trumps with the two opponents of the leader (West), in different hands.
+  SearchPosition position = positionFromHands("4.A..", "A2.2..", "5.3..", "K3.4..", true);
+  IrrelevantRanks out = allIrrelevant();
+  EXPECT_EQ(defenderTrumpTricks(position, WEST, 2, out), 1);
+  EXPECT_EQ(out[0], ranksBelow(ranks("K")));
+  EXPECT_EQ(defenderTrumpTricks(position, WEST, 3, out), 0);
+  // The ace with the leader's partner: nothing.
+  position = positionFromHands("2.A..", "K3.2..", "A.3..", "Q4.4..", true);
+  EXPECT_EQ(defenderTrumpTricks(position, WEST, 1, out), 0);
+}
+
+}  // namespace
+}  // namespace tricklet::testing

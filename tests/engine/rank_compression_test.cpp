@@ -1,0 +1,65 @@
+#include "engine/rank_compression.h"
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+
+namespace tricklet::testing {
+namespace {
+
+TEST(CompressRanks, KeepsLengthsAndHolderOrderWithTheLowestDealtCards) {
+  // West was dealt the seven and five, East the six and four; the four and five are gone.
+  SearchPosition position = positionFromHands("75...", "...", "64...", "...", false);
+  position.inPlay[0] = ranks("76");
+  SuitMask save[4];
+  compressRanks(position, save);
+  EXPECT_EQ(position.inPlay[0], ranks("54"));  // East's four, West's five
+  EXPECT_EQ(save[0], ranks("76"));
+
+  IrrelevantRanks irrelevant = allIrrelevant();
+  expandIrrelevantRanks(position, irrelevant, save);
+  EXPECT_EQ(position.inPlay[0], ranks("76"));
+}
+
+TEST(CompressRanks, EmptyAndFullSuitsStayAsTheyAre) {
+  SearchPosition position = positionFromHands("AKQJ.5432", "T987.", "6543.", "2.AKQJT9876", false);
+  position.inPlay[2] = 0;
+  position.inPlay[3] = 0;
+  const SearchPosition before = position;
+  SuitMask save[4];
+  compressRanks(position, save);
+  EXPECT_EQ(position.inPlay[0], ALL_RANKS);
+  EXPECT_EQ(position.inPlay[1], ALL_RANKS);
+  EXPECT_EQ(position.inPlay[2], 0u);
+  IrrelevantRanks irrelevant = {ranksBelow(1u << 5), 0, ALL_RANKS, 0};
+  expandIrrelevantRanks(position, irrelevant, save);
+  EXPECT_EQ(irrelevant[0], ranksBelow(1u << 5));  // nothing moved, nothing to translate
+  EXPECT_EQ(irrelevant[2], ALL_RANKS);            // an empty suit expands unchanged
+  for (int suit = 0; suit < 4; ++suit) EXPECT_EQ(position.inPlay[suit], before.inPlay[suit]);
+}
+
+TEST(ExpandIrrelevantRanks, TranslatesTheLowestRelevantCardBack) {
+  // West was dealt AQ98, East KJT7; the eight, ten and seven have gone.
+  SearchPosition position = positionFromHands("AQ98...", "...", "KJT7...", "...", false);
+  position.inPlay[0] = ranks("AKQJ9");
+  SuitMask save[4];
+  compressRanks(position, save);
+  // Holders from low to high W E W E W, each on its lowest dealt card above the previous.
+  EXPECT_EQ(position.inPlay[0], ranks("AKQT8"));
+
+  // The compressed eight did not matter: in the saved suit, everything below the jack.
+  IrrelevantRanks irrelevant = allIrrelevant();
+  irrelevant[0] = ranksBelow(ranks("T"));
+  expandIrrelevantRanks(position, irrelevant, save);
+  EXPECT_EQ(irrelevant[0], ranksBelow(ranks("J")));
+  EXPECT_EQ(position.inPlay[0], ranks("AKQJ9"));
+
+  // Every compressed card irrelevant: the entry stays as the sub-search gave it.
+  compressRanks(position, save);
+  irrelevant[0] = ALL_RANKS;
+  expandIrrelevantRanks(position, irrelevant, save);
+  EXPECT_EQ(irrelevant[0], ALL_RANKS);
+}
+
+}  // namespace
+}  // namespace tricklet::testing
