@@ -28,6 +28,7 @@ AnalysisWorker::~AnalysisWorker() {
 }
 
 bool AnalysisWorker::startWorker() {
+  if (thread.joinable()) return true;
   try {
     thread = std::thread(&AnalysisWorker::workerLoop, this);
   } catch (const std::system_error&) {

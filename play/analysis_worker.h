@@ -34,7 +34,8 @@ class AnalysisWorker {
   // Stops a running job and ends the thread (the program itself never destroys its worker).
   ~AnalysisWorker();
 
-  // Starts the thread; false when the system refused it. Call at most once.
+  // Starts the thread (once; later calls only report it running); false when the system
+  // refused it.
   bool startWorker();
   // Returns when no job is running; asks the running one to stop first.
   void stopAnalysis();
