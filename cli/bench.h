@@ -14,6 +14,9 @@ namespace tricklet::cli {
 
 struct DealBench {
   bool outOfMemory = false;
+  // The capped table agrees with the full one, and every position along the line of play
+  // promises the table's result.
+  bool consistent = true;
   TrickTable table{};
   double fullTableSeconds = 0;
   double programTableSeconds = 0;

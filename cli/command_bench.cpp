@@ -71,7 +71,7 @@ int runBench(const Arguments& arguments, const CommandStreams& streams) {
   std::ostream& out = streams.out;
   out << "tricklet-cli bench: " << dealCount << " deals, one thread\n"
       << "deal  full table  bound 7  values median  values worst        nodes  peak table\n";
-  std::vector<double> fullTables, programTables, values, peaks;
+  std::vector<double> fullTables, programTables, values, openingLeads, peaks;
   std::uint64_t nodes = 0;
   double searchSeconds = 0;
   bool failed = false;
@@ -80,15 +80,20 @@ int runBench(const Arguments& arguments, const CommandStreams& streams) {
     const DealBench bench = benchDeal(deals[number], number);
     const Spread dealValues = spreadOf(bench.valuesSeconds);
     out << std::setw(4) << number + 1 << fixed(bench.fullTableSeconds, 3, 10) << " s"
-        << fixed(bench.programTableSeconds, 3, 8) << " s" << fixed(dealValues.median * 1e3, 2, 12)
+        << fixed(bench.programTableSeconds, 3, 8) << " s" << fixed(dealValues.median * 1e3, 3, 12)
         << " ms" << fixed(dealValues.worst * 1e3, 2, 11) << " ms" << std::setw(13) << bench.nodes
-        << fixed(static_cast<double>(bench.peakTableBytes) / MIB, 1, 8) << " MiB"
-        << (bench.outOfMemory ? "  out of memory" : "") << '\n';
+        << fixed(static_cast<double>(bench.peakTableBytes) / MIB, 1, 8) << " MiB\n";
     out.flush();
-    failed |= bench.outOfMemory;
+    if (bench.outOfMemory)
+      streams.err << "tricklet-cli bench: deal " << number + 1 << ": out of memory\n";
+    else if (!bench.consistent)
+      streams.err << "tricklet-cli bench: deal " << number + 1
+                  << ": the card values along the play disagree with the table\n";
+    failed |= bench.outOfMemory || !bench.consistent;
     fullTables.push_back(bench.fullTableSeconds);
     programTables.push_back(bench.programTableSeconds);
     values.insert(values.end(), bench.valuesSeconds.begin(), bench.valuesSeconds.end());
+    if (!bench.valuesSeconds.empty()) openingLeads.push_back(bench.valuesSeconds.front());
     peaks.push_back(static_cast<double>(bench.peakTableBytes) / MIB);
     nodes += bench.nodes;
     searchSeconds += bench.fullTableSeconds + bench.programTableSeconds;
@@ -96,14 +101,16 @@ int runBench(const Arguments& arguments, const CommandStreams& streams) {
   }
 
   const Spread full = spreadOf(fullTables), program = spreadOf(programTables),
-               card = spreadOf(values), peak = spreadOf(peaks);
+               card = spreadOf(values), lead = spreadOf(openingLeads), peak = spreadOf(peaks);
   out << "\nFull table (0..13):   median " << fixed(full.median, 3) << " s, 95th percentile "
       << fixed(full.percentile95, 3) << " s, worst " << fixed(full.worst, 3) << " s\n"
       << "Program table (0..7): median " << fixed(program.median, 3) << " s, 95th percentile "
       << fixed(program.percentile95, 3) << " s, worst " << fixed(program.worst, 3) << " s\n"
-      << "Card values (warm):   median " << fixed(card.median * 1e3, 2) << " ms, 95th percentile "
+      << "Card values (warm):   median " << fixed(card.median * 1e3, 3) << " ms, 95th percentile "
       << fixed(card.percentile95 * 1e3, 2) << " ms, worst " << fixed(card.worst * 1e3, 2)
       << " ms over " << values.size() << " positions\n"
+      << "  at the opening lead: median " << fixed(lead.median * 1e3, 3) << " ms, worst "
+      << fixed(lead.worst * 1e3, 3) << " ms\n"
       << "Peak table memory:    median " << fixed(peak.median, 1) << " MiB, worst "
       << fixed(peak.worst, 1) << " MiB per deal\n"
       << "Search time:          " << fixed(searchSeconds, 3) << " s\n"
