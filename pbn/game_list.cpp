@@ -166,7 +166,8 @@ bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure) {
         dealSeen = false;
         break;
       case PbnTokenKind::OpenBracket:
-        if (!readTag(reader, name, value)) return fail(0);
+        // A tag cut short by a failed read reports the read's code, not a bad file.
+        if (!readTag(reader, name, value)) return fail(static_cast<int>(reader.error));
         for (int tag = 0; tag < SUMMARY_TAG_COUNT; ++tag) {
           if (std::strcmp(name, SUMMARY_FIELDS[tag].tagName) == 0) {
             storeTagValue(summary.tagStates[tag], value, summary.*SUMMARY_FIELDS[tag].text);
@@ -174,7 +175,8 @@ bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure) {
           }
         }
         if (std::strcmp(name, "Deal") == 0) dealSeen = true;
-        if (nextToken(reader, value) != PbnTokenKind::CloseBracket) return fail(0);
+        if (nextToken(reader, value) != PbnTokenKind::CloseBracket)
+          return fail(static_cast<int>(reader.error));
         break;
       default:
         break;

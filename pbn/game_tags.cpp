@@ -126,14 +126,15 @@ bool loadPbnGame(PbnReader& reader, int offset, RecordedDeal& deal, int& failure
   PbnGame game;
   char name[PBN_TEXT_SIZE];
   char value[PBN_TEXT_SIZE];
-  failure = 0;
+  // Unusable text gives 0; a read that failed on the way, even inside a tag, gives its code.
+  auto rejectGame = [&] {
+    failure = static_cast<int>(reader.error);
+    return false;
+  };
   for (bool gameEnded = false; !gameEnded;) {
     switch (nextToken(reader, value)) {
       case PbnTokenKind::EndOfInput:
-        if (reader.error != 0) {
-          failure = static_cast<int>(reader.error);
-          return false;
-        }
+        if (reader.error != 0) return rejectGame();
         gameEnded = true;
         break;
       case PbnTokenKind::BlankLine:
@@ -152,13 +153,13 @@ bool loadPbnGame(PbnReader& reader, int offset, RecordedDeal& deal, int& failure
         if (nextToken(reader, name) != PbnTokenKind::Symbol ||
             nextToken(reader, value) != PbnTokenKind::String || !takeTag(game, name, value) ||
             nextToken(reader, value) != PbnTokenKind::CloseBracket)
-          return false;
+          return rejectGame();
         break;
       default:
         break;
     }
   }
-  if (!game.dealSeen) return false;
+  if (!game.dealSeen) return rejectGame();
 
   deal.owners = game.owners;
   deal.handSize = game.handSize;
@@ -175,6 +176,7 @@ bool loadPbnGame(PbnReader& reader, int offset, RecordedDeal& deal, int& failure
     deal.level = 0;
   }
   std::copy(game.play, game.play + 52, deal.play);
+  failure = 0;
   return true;
 }
 

@@ -141,13 +141,18 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(LoadPbnGame, ReportsAReadFailureWithItsCode) {
-  MemoryPbn pbn(DEAL_TAG);
-  pbn.file.failAt(0, 23);
-  RecordedDeal deal = untouchedDeal();
-  int failure = -1;
-  EXPECT_FALSE(loadPbnGame(pbn.reader, 0, deal, failure));
-  EXPECT_EQ(failure, 23);
-  EXPECT_EQ(deal.handSize, 77);
+  // The failure comes with the first read, or with the second one in the middle of the Deal
+  // tag, which must not make the game look unusable.
+  const std::string padding(PBN_BUFFER_SIZE - 10, ' ');
+  for (const std::size_t failAt : {std::size_t{0}, std::size_t{PBN_BUFFER_SIZE}}) {
+    MemoryPbn pbn(padding + DEAL_TAG);
+    pbn.file.failAt(failAt, 23);
+    RecordedDeal deal = untouchedDeal();
+    int failure = -1;
+    EXPECT_FALSE(loadPbnGame(pbn.reader, 0, deal, failure));
+    EXPECT_EQ(failure, 23) << failAt;
+    EXPECT_EQ(deal.handSize, 77);
+  }
 }
 
 std::string playSection(const char* firstColumn, const std::string& lines) {
