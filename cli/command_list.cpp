@@ -1,0 +1,105 @@
+// list: the games of PBN files as the Load Deal dialog lists them, in file order.
+#include <iostream>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/json.h"
+#include "pbn/code_page_1252.h"
+#include "pbn/game_list.h"
+#include "resources/resource_ids.h"
+
+namespace tricklet::cli {
+
+namespace {
+
+const char LIST_USAGE[] = "usage: tricklet-cli list [--json] FILE...\n";
+
+// The program's message for a failed open, from its string table.
+const char* openFailureText(int failure) {
+  switch (openFailureMessage(failure)) {
+    case IDS_NOT_A_PBN_FILE:
+      return "File is not a valid PBN file.";
+    case IDS_FILE_NOT_OPENED:
+      return "File could not be opened.";
+    case IDS_UNKNOWN_ERROR:
+      return "Unknown Error; possibly out of memory.";
+    default:
+      return "File could not be read.";
+  }
+}
+
+constexpr char SEAT_NAMES[4][6] = {"West", "North", "East", "South"};
+constexpr char SEAT_KEYS[4][6] = {"west", "north", "east", "south"};
+
+void printTextRow(std::ostream& out, const std::string& file, int game,
+                  const GameRowCollector::Row& row) {
+  out << file << "  " << game << "  @" << row.position << "  "
+      << utf8FromWindows1252(row.description.c_str());
+  const char* separator = "  (";
+  for (int seat = 0; seat < 4; ++seat) {
+    if (row.names[seat].empty()) continue;
+    out << separator << SEAT_NAMES[seat] << ": " << utf8FromWindows1252(row.names[seat].c_str());
+    separator = ", ";
+  }
+  if (separator[0] == ',') out << ')';
+  out << '\n';
+}
+
+void printJsonRow(std::ostream& out, const std::string& file, int game,
+                  const GameRowCollector::Row& row) {
+  JsonObjectWriter object(out);
+  object.text("file", file).number("game", game).number("offset", row.position);
+  object.text("description", utf8FromWindows1252(row.description.c_str()));
+  for (int seat = 0; seat < 4; ++seat)
+    object.text(SEAT_KEYS[seat], utf8FromWindows1252(row.names[seat].c_str()));
+  object.close();
+  out << '\n';
+}
+
+}  // namespace
+
+int runList(const Arguments& arguments, const CommandStreams& streams) {
+  bool json = false;
+  Arguments files;
+  for (const std::string& argument : arguments) {
+    if (argument == "--json") {
+      json = true;
+    } else if (argument.size() > 1 && argument[0] == '-') {
+      streams.err << "tricklet-cli list: unknown option '" << argument << "'\n" << LIST_USAGE;
+      return 2;
+    } else {
+      files.push_back(argument);
+    }
+  }
+  if (files.empty()) {
+    streams.err << "tricklet-cli list: no file given\n" << LIST_USAGE;
+    return 2;
+  }
+  PbnReader reader;
+  GameRowCollector rows;
+  int status = 0;
+  for (const std::string& file : files) {
+    int failure = 0;
+    if (!scanPbnFile(reader, pathFromArgument(file.c_str()).c_str(), rows, failure)) {
+      streams.err << "tricklet-cli list: " << file << ": " << openFailureText(failure) << '\n';
+      status = 1;
+      continue;
+    }
+    closePbnFile(reader);
+    int game = 0;
+    for (const GameRowCollector::Row& row : rows.rows) {
+      if (json)
+        printJsonRow(streams.out, file, ++game, row);
+      else
+        printTextRow(streams.out, file, ++game, row);
+    }
+    streams.out.flush();
+  }
+  return status;
+}
+
+int listCommand(const Arguments& arguments) {
+  return runList(arguments, {std::cin, std::cout, std::cerr});
+}
+
+}  // namespace tricklet::cli
