@@ -3,6 +3,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "play/board_position.h"
 #include "play/game.h"
 
 namespace tricklet {
@@ -113,8 +114,7 @@ void startCardValuesJob(Game& game) {
   const PlayState& play = game.play;
   Engine& engine = game.engine;
   const Seat mover = play.toMove;
-  const bool mustFollow = play.positionInTrick > 0 &&
-                          (board.hands[mover][play.ledSuit] & board.remaining[play.ledSuit]) != 0;
+  const bool mustFollow = mustFollowSuit(board, play);
   std::atomic<int>* row = engine.cardValues[play.playIndex];
   for (Suit external = 0; external < 4; ++external) {
     const InternalSuit internal = board.suitMap[external];

@@ -34,7 +34,8 @@ void rotateForStrain(BoardPosition& board, Strain strain) {
   BoardPosition rotated = board;
   for (Suit external = 0; external < 4; ++external) {
     const InternalSuit internal = (external + 4 - strain) & 3;
-    for (Seat seat = 0; seat < 4; ++seat) rotated.hands[seat][internal] = board.hands[seat][external];
+    for (Seat seat = 0; seat < 4; ++seat)
+      rotated.hands[seat][internal] = board.hands[seat][external];
     rotated.remaining[internal] = board.remaining[external];
     rotated.suitMap[external] = internal;
   }
@@ -45,7 +46,8 @@ void restoreSuitOrder(BoardPosition& board) {
   BoardPosition restored = board;
   for (Suit external = 0; external < 4; ++external) {
     const InternalSuit internal = board.suitMap[external];
-    for (Seat seat = 0; seat < 4; ++seat) restored.hands[seat][external] = board.hands[seat][internal];
+    for (Seat seat = 0; seat < 4; ++seat)
+      restored.hands[seat][external] = board.hands[seat][internal];
     restored.remaining[external] = board.remaining[internal];
     restored.suitMap[external] = external;
   }
@@ -57,6 +59,11 @@ bool isCardHeld(const BoardPosition& board, CardIndex card, Seat seat) {
   const InternalSuit internal = board.suitMap[suitOf(card)];
   const SuitMask bit = rankBit(card);
   return (board.hands[seat][internal] & bit) && (board.remaining[internal] & bit);
+}
+
+bool mustFollowSuit(const BoardPosition& board, const PlayState& play) {
+  return play.positionInTrick > 0 &&
+         (board.hands[play.toMove][play.ledSuit] & board.remaining[play.ledSuit]) != 0;
 }
 
 }  // namespace tricklet

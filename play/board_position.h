@@ -19,4 +19,8 @@ void restoreSuitOrder(BoardPosition& board);
 
 bool isCardHeld(const BoardPosition& board, CardIndex card, Seat seat);
 
+// Whether toMove must follow suit: the trick has begun and toMove still holds a card of the
+// led suit.
+bool mustFollowSuit(const BoardPosition& board, const PlayState& play);
+
 }  // namespace tricklet

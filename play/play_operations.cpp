@@ -31,6 +31,11 @@ void clearPlayPosition(PlayState& play) {
   play.eastWestTricks = 0;
 }
 
+void clearHistory(PlayState& play) {
+  play.historyTricks = 0;
+  play.historyPosition = 0;
+}
+
 // A card other than the lead of the current trick, played by toMove: who wins so far.
 void followInTrick(PlayState& play, InternalSuit suit, SuitMask bit) {
   const bool followsSuit = suit == play.ledSuit;
@@ -66,10 +71,7 @@ bool mayPlay(const Game& game, CardIndex card) {
   const SuitMask bit = rankBit(card);
   if ((board.remaining[suit] & bit) == 0 || (board.hands[play.toMove][suit] & bit) == 0)
     return false;
-  const InternalSuit led = play.ledSuit;
-  const bool mustFollow = play.positionInTrick > 0 && suit != led &&
-                          (board.hands[play.toMove][led] & board.remaining[led]) != 0;
-  return !mustFollow;
+  return suit == play.ledSuit || !mustFollowSuit(board, play);
 }
 
 }  // namespace
@@ -82,8 +84,7 @@ void startWithContract(Game& game, Seat leader, Strain strain, const CardOwners&
   play.isTrumpContract = strain < NOTRUMP ? 1 : 0;
   applyDeal(game.board, game.engine.table, owners);
   clearPlayPosition(play);
-  play.historyTricks = 0;
-  play.historyPosition = 0;
+  clearHistory(play);
   rotateForStrain(game.board, strain);
   play.contractFromTable = 0;
   play.toMove = leader;
@@ -107,8 +108,7 @@ void startWithoutContract(Game& game, const CardOwners& owners, Seat recordedDec
   PlayState& play = game.play;
   applyDeal(game.board, game.engine.table, owners);
   clearPlayPosition(play);
-  play.historyTricks = 0;
-  play.historyPosition = 0;
+  clearHistory(play);
   play.declarer = NO_SEAT;
   play.contractFromTable = 1;
   play.toMove = NO_SEAT;
@@ -157,8 +157,7 @@ void chooseContract(Game& game, Strain strain, Seat declarer) {
   play.strain = strain;
   play.declarer = declarer;
   clearValuesReadyFrom(game.engine, 0);
-  play.historyTricks = 0;
-  play.historyPosition = 0;
+  clearHistory(play);
   startCardValuesJob(game);
 }
 

@@ -14,10 +14,10 @@ namespace tricklet {
 using InternalSuit = int;
 
 struct BoardPosition {
-  SuitMask hands[4][4];   // [seat][internal suit]: the cards dealt
-  SuitMask remaining[4];  // [internal suit]: the cards nobody has played yet
+  SuitMask hands[4][4];           // [seat][internal suit]: the cards dealt
+  SuitMask remaining[4];          // [internal suit]: the cards nobody has played yet
   int suitMap[4] = {0, 1, 2, 3};  // [external suit]: its internal suit
-  int cardsPerHand;       // 13 full deal, 1..12 end position, 0 no deal loaded
+  int cardsPerHand;               // 13 full deal, 1..12 end position, 0 no deal loaded
 };
 
 struct TrickRecord {
