@@ -18,7 +18,7 @@ const Command COMMANDS[] = {
     {"table", tricklet::cli::tableCommand, "tricks of every declarer in every strain"},
     {"values", tricklet::cli::valuesCommand, "values of the cards the player to move may play"},
     {"bench", tricklet::cli::benchCommand, "the fixed benchmark: times, nodes, table memory"},
-    {"list", tricklet::cli::listCommand, "the games of PBN files, as the Load Deal dialog lists them"},
+    {"list", tricklet::cli::listCommand, "the games of PBN files: offsets, descriptions, players"},
     {nullptr, nullptr, nullptr},
 };
 
