@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace tricklet {
+class FileWriter;
+}
+
 namespace tricklet::cli {
 
 using Arguments = std::vector<std::string>;
@@ -30,5 +34,14 @@ int benchCommand(const Arguments& arguments);
 // list: the games of PBN files with their offsets, descriptions and player names.
 int runList(const Arguments& arguments, const CommandStreams& streams);
 int listCommand(const Arguments& arguments);
+
+// annotate: a copy of a PBN file with double-dummy tables and par as tags; review: the
+// recorded play of games checked card by card. The FileWriter form lets tests make writing
+// fail.
+int runAnnotate(const Arguments& arguments, const CommandStreams& streams);
+int runAnnotate(const Arguments& arguments, const CommandStreams& streams, FileWriter& writer);
+int runReview(const Arguments& arguments, const CommandStreams& streams);
+int annotateCommand(const Arguments& arguments);
+int reviewCommand(const Arguments& arguments);
 
 }  // namespace tricklet::cli

@@ -19,6 +19,8 @@ const Command COMMANDS[] = {
     {"values", tricklet::cli::valuesCommand, "values of the cards the player to move may play"},
     {"bench", tricklet::cli::benchCommand, "the fixed benchmark: times, nodes, table memory"},
     {"list", tricklet::cli::listCommand, "the games of PBN files: offsets, descriptions, players"},
+    {"review", tricklet::cli::reviewCommand, "the recorded play of games, card by card"},
+    {"annotate", tricklet::cli::annotateCommand, "a PBN file with tables and par as tags"},
     {nullptr, nullptr, nullptr},
 };
 
