@@ -6,41 +6,15 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/cli/failing_writer.h"
+
 namespace tricklet::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-enum class Step { NONE, CREATE, WRITE, FINISH, REPLACE };
-
-// The system's writer, with one step made to fail; a failing write first writes half of
-// its bytes, as a full disk would.
-class FailingWriter final : public FileWriter {
- public:
-  explicit FailingWriter(Step failing) : failing(failing) {}
-  bool create(const PathText& path) override {
-    return failing != Step::CREATE && system.create(path);
-  }
-  bool write(const unsigned char* bytes, std::size_t count) override {
-    if (failing != Step::WRITE) return system.write(bytes, count);
-    system.write(bytes, count / 2);
-    return false;
-  }
-  bool finish() override {
-    if (failing != Step::FINISH) return system.finish();
-    system.abandon();
-    return false;
-  }
-  void abandon() override { system.abandon(); }
-  bool replace(const PathText& from, const PathText& to) override {
-    return failing != Step::REPLACE && system.replace(from, to);
-  }
-  void remove(const PathText& path) override { system.remove(path); }
-
- private:
-  Step failing;
-  SystemFileWriter system;
-};
+using testing::FailingStep;
+using testing::FailingWriter;
 
 class ReplaceFileTest : public ::testing::Test {
  protected:
@@ -80,12 +54,12 @@ TEST_F(ReplaceFileTest, ReplacesTheContentAndLeavesNoTemporaryFile) {
 
 TEST_F(ReplaceFileTest, AnyFailingStepLeavesTheFileAsItWas) {
   const struct {
-    Step step;
+    FailingStep step;
     const char* reason;
-  } cases[] = {{Step::CREATE, "could not create a temporary file beside it"},
-               {Step::WRITE, "could not be written"},
-               {Step::FINISH, "could not be flushed to the disk"},
-               {Step::REPLACE, "could not be replaced"}};
+  } cases[] = {{FailingStep::CREATE, "could not create a temporary file beside it"},
+               {FailingStep::WRITE, "could not be written"},
+               {FailingStep::FINISH, "could not be flushed to the disk"},
+               {FailingStep::REPLACE, "could not be replaced"}};
   for (const auto& c : cases) {
     FailingWriter writer(c.step);
     std::string reason;

@@ -1,0 +1,148 @@
+// table over PBN files and review, on a fixture of hand-checkable deals: one whole suit in
+// each hand (the side with the trumps takes every trick, nobody makes notrump), two- and
+// four-card end positions, an invalid deal and a recorded play with a costly lead.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/commands.h"
+#include "tests/cli/command_run.h"
+
+namespace tricklet::cli {
+namespace {
+
+using testing::CommandRun;
+using testing::runCommand;
+
+const std::string CLUB_NIGHT = std::string(TRICKLET_TEST_DATA) + "/cli/club_night.pbn";
+const std::string UNCLOSED_TAG = std::string(TRICKLET_TEST_DATA) + "/cli/unclosed_tag.pbn";
+
+std::string jsonLine(const std::string& output, int line) {
+  std::size_t start = 0;
+  for (int k = 0; k < line; ++k) start = output.find('\n', start) + 1;
+  return output.substr(start, output.find('\n', start) - start);
+}
+
+TEST(TableFiles, JsonNamesFileGameAndBoardWithPar) {
+  const CommandRun run = runCommand(runTable, {"--json", "--par", CLUB_NIGHT});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "tricklet-cli table: " + CLUB_NIGHT + ": game 2 (board 2): Deal is invalid.\n");
+  EXPECT_EQ(jsonLine(run.out, 0),
+            "{\"file\":" + ("\"" + CLUB_NIGHT + "\"") +
+                ",\"game\":1,\"board\":\"1\",\"deal\":\"N:AKQJT98765432... .AKQJT98765432.. "
+                "..AKQJT98765432. ...AKQJT98765432\",\"tricks\":{"
+                "\"N\":{\"NT\":0,\"S\":13,\"H\":0,\"D\":13,\"C\":0},"
+                "\"E\":{\"NT\":0,\"S\":0,\"H\":13,\"D\":0,\"C\":13},"
+                "\"S\":{\"NT\":0,\"S\":13,\"H\":0,\"D\":13,\"C\":0},"
+                "\"W\":{\"NT\":0,\"S\":0,\"H\":13,\"D\":0,\"C\":13}},"
+                "\"par\":{\"score\":1510,\"contracts\":[\"7S N\",\"7S S\"]}}");
+  // An end position has no par; games 3 to 5 follow in file order.
+  EXPECT_NE(jsonLine(run.out, 1).find("\"game\":3,\"board\":\"3\""), std::string::npos);
+  EXPECT_NE(jsonLine(run.out, 1).find("\"par\":null}"), std::string::npos);
+  EXPECT_NE(jsonLine(run.out, 3).find("\"game\":5,\"board\":\"6\""), std::string::npos);
+}
+
+TEST(TableFiles, OutputOrderDoesNotDependOnTheThreads) {
+  const CommandRun single = runCommand(runTable, {"--json", "-j", "1", CLUB_NIGHT, CLUB_NIGHT});
+  for (const char* threads : {"2", "3", "8"}) {
+    const CommandRun pooled =
+        runCommand(runTable, {"--json", "-j", threads, CLUB_NIGHT, CLUB_NIGHT});
+    EXPECT_EQ(pooled.out, single.out) << threads;
+    EXPECT_EQ(pooled.err, single.err) << threads;
+  }
+}
+
+TEST(TableFiles, ParFromOptionsForDealsWithoutTags) {
+  const CommandRun run = runCommand(
+      runTable, {"--par", "--dealer", "E", "--vul", "Both", "--deal",
+                 "N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\nPar: NS 2210 (NS 7S)\n"), std::string::npos) << run.out;
+}
+
+TEST(TableFiles, FileFailuresAreNamedAndTheRestIsAnalysed) {
+  const CommandRun run =
+      runCommand(runTable, {"--json", "no-such-file.pbn", UNCLOSED_TAG, CLUB_NIGHT});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.find("tricklet-cli table: no-such-file.pbn: File could not be opened.\n"
+                         "tricklet-cli table: " +
+                         UNCLOSED_TAG + ": File is not a valid PBN file.\n"),
+            0u)
+      << run.err;
+  EXPECT_NE(run.out.find("\"game\":5"), std::string::npos);
+}
+
+TEST(TableFiles, StandardInputAsAFile) {
+  const CommandRun run = runCommand(runTable, {"--json", "-"},
+                                    "[Board \"9\"]\r\n[Deal \"S:A... K... Q... J...\"]\r\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("{\"file\":\"-\",\"game\":1,\"board\":\"9\",\"deal\":\"S:A...", 0), 0u)
+      << run.out;
+}
+
+TEST(TableFiles, BadOptionValuesAreUsageErrors) {
+  for (const Arguments& arguments :
+       {Arguments{"--vul", "Red", CLUB_NIGHT}, Arguments{"--dealer", "X", CLUB_NIGHT},
+        Arguments{"-j", "0", CLUB_NIGHT}, Arguments{"--tt-mb", "lots", CLUB_NIGHT}}) {
+    const CommandRun run = runCommand(runTable, arguments);
+    EXPECT_EQ(run.status, 2) << arguments[0];
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(Review, CostsOfARecordedPlayAddUp) {
+  const CommandRun run = runCommand(runReview, {"--json", "--game", "4", CLUB_NIGHT});
+  EXPECT_EQ(run.status, 0) << run.err;
+  // West leads the heart: North wins and cashes the other heart while West still holds the
+  // spade ace, so declarer takes both tricks instead of one.
+  EXPECT_EQ(run.out,
+            "{\"file\":\"" + CLUB_NIGHT +
+                "\",\"game\":4,\"contract\":\"NT\",\"declarer\":\"S\",\"ddTricks\":1,"
+                "\"tricks\":2,\"cards\":["
+                "{\"trick\":1,\"seat\":\"W\",\"card\":\"H3\",\"value\":0,\"best\":1,\"cost\":1},"
+                "{\"trick\":1,\"seat\":\"N\",\"card\":\"HA\",\"value\":2,\"best\":2,\"cost\":0},"
+                "{\"trick\":1,\"seat\":\"E\",\"card\":\"S2\",\"value\":0,\"best\":0,\"cost\":0},"
+                "{\"trick\":1,\"seat\":\"S\",\"card\":\"D2\",\"value\":2,\"best\":2,\"cost\":0},"
+                "{\"trick\":2,\"seat\":\"N\",\"card\":\"H2\",\"value\":1,\"best\":1,\"cost\":0},"
+                "{\"trick\":2,\"seat\":\"E\",\"card\":\"S3\",\"value\":0,\"best\":0,\"cost\":0},"
+                "{\"trick\":2,\"seat\":\"S\",\"card\":\"D3\",\"value\":1,\"best\":1,\"cost\":0},"
+                "{\"trick\":2,\"seat\":\"W\",\"card\":\"SA\",\"value\":0,\"best\":0,\"cost\":0}],"
+                "\"lost\":{\"N\":0,\"E\":0,\"S\":0,\"W\":1}}\n");
+}
+
+TEST(Review, TextListsCostlyCardsWithTheBestInstead) {
+  const CommandRun run = runCommand(runReview, {"--game", "4", CLUB_NIGHT});
+  EXPECT_EQ(run.out, CLUB_NIGHT +
+                         ": game 4 (board 5): NT by S, double dummy 1 tricks, taken 2\n"
+                         "  trick 1 W H3 cost 1 (best: SA)\n"
+                         "  lost: N 0 E 0 S 0 W 1\n");
+}
+
+TEST(Review, AnIllegalCardStopsTheReviewWithAMessage) {
+  const CommandRun run = runCommand(runReview, {"--json", "--game", "5", CLUB_NIGHT});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tricklet-cli review: " + CLUB_NIGHT +
+                         ": game 5 (board 6): trick 1: W plays D2, which it does not hold; the "
+                         "review stops there\n");
+  EXPECT_NE(run.out.find("\"tricks\":null,\"cards\":[],"), std::string::npos) << run.out;
+}
+
+TEST(Review, GamesWithoutAContractAreNotedAndDoNotFail) {
+  const CommandRun run = runCommand(runReview, {"--game", "1", CLUB_NIGHT});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "tricklet-cli review: " + CLUB_NIGHT +
+                         ": game 1 (board 1): no contract recorded; nothing to review\n");
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(Review, UsageErrors) {
+  for (const Arguments& arguments :
+       {Arguments{}, Arguments{"--game", "0", CLUB_NIGHT}, Arguments{"--jsn", CLUB_NIGHT}}) {
+    const CommandRun run = runCommand(runReview, arguments);
+    EXPECT_EQ(run.status, 2);
+  }
+}
+
+}  // namespace
+}  // namespace tricklet::cli
