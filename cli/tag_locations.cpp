@@ -4,7 +4,23 @@
 
 namespace tricklet::cli {
 
-bool locateGameTags(PbnReader& reader, std::int32_t offset, GameLocation& game, int& failure) {
+namespace {
+
+// The offset just after the token last read. A token that ends at a line end has given the
+// '\n' back, which steps the position back one byte; for a CR LF pair that lands on the
+// LF, one byte after the token.
+std::int32_t tokenEnd(const PbnReader& reader, std::string_view bytes) {
+  const std::size_t at = static_cast<std::size_t>(reader.position);
+  if (reader.pushback == '\n' && at > 0 && at < bytes.size() && bytes[at] == '\n' &&
+      bytes[at - 1] == '\r')
+    return reader.position - 1;
+  return reader.position;
+}
+
+}  // namespace
+
+bool locateGameTags(PbnReader& reader, std::string_view bytes, std::int32_t offset,
+                    GameLocation& game, int& failure) {
   seekPbnReader(reader, offset);
   game = GameLocation{{}, offset};
   char name[PBN_TEXT_SIZE];
@@ -36,8 +52,8 @@ bool locateGameTags(PbnReader& reader, std::int32_t offset, GameLocation& game, 
       }
       default:
         // Any other token belongs to the section of the tag before it.
-        if (!game.tags.empty()) game.tags.back().sectionEnd = reader.position;
-        game.end = reader.position;
+        game.end = tokenEnd(reader, bytes);
+        if (!game.tags.empty()) game.tags.back().sectionEnd = game.end;
         break;
     }
   }
