@@ -1,0 +1,161 @@
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>  // needs windows.h first
+// clang-format on
+
+#include "app_fixture.h"
+#include "pbn/game_list_win.h"
+#include "pbn/load_deal_dialog_win.h"
+#include "resources/resource_ids.h"
+
+namespace tricklet::testing {
+namespace {
+
+HWND gameList() { return GetDlgItem(app.loadDealDialog, IDC_GAME_LIST); }
+
+std::wstring cellText(int row, int column) {
+  wchar_t text[256] = {};
+  LVITEMW item{};
+  item.iSubItem = column;
+  item.pszText = text;
+  item.cchTextMax = 256;
+  SendMessageW(gameList(), LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+  return text;
+}
+
+void selectRow(int row) {
+  LVITEMW item{};
+  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  item.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageW(gameList(), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+}
+
+void doubleClickList() {
+  NMHDR notice{gameList(), IDC_GAME_LIST, static_cast<UINT>(NM_DBLCLK)};
+  SendMessageW(app.loadDealDialog, WM_NOTIFY, IDC_GAME_LIST, reinterpret_cast<LPARAM>(&notice));
+  pumpMessages();
+}
+
+std::wstring label() { return windowText(GetDlgItem(app.loadDealDialog, IDC_FILE_LABEL)); }
+
+// Opens a file whose failure the program reports, and returns the box's caption and text.
+std::wstring openReportingFailure(const std::wstring& path) {
+  std::wstring report;
+  DialogScript script;
+  script.then([&] {
+    HWND box = nullptr;
+    for (const wchar_t* caption : {L"Open File Error", L"Load Deal Error"})
+      if (!box) box = findDialog(caption);
+    if (!box) return false;
+    report = windowText(box) + L": " + staticTexts(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return true;
+  });
+  script.start();
+  openPbnFile(path.c_str());
+  pumpMessages();
+  script.expectFinished();
+  return report;
+}
+
+using LoadDealDialog = MainWindowTest;
+
+TEST_F(LoadDealDialog, LoadShowsTheHiddenDialogOverADisabledMainWindow) {
+  EXPECT_FALSE(IsWindowVisible(app.loadDealDialog));
+  command(ID_LOAD);
+  EXPECT_TRUE(IsWindowVisible(app.loadDealDialog));
+  EXPECT_FALSE(IsWindowEnabled(app.mainWindow));
+  EXPECT_EQ(GetFocus(), gameList());
+  EXPECT_EQ(label(), L"(No file)");
+  SendMessageW(app.loadDealDialog, WM_COMMAND, IDC_LOAD_GAME, 0);  // nothing to load
+  EXPECT_TRUE(IsWindowVisible(app.loadDealDialog));
+  SendMessageW(app.loadDealDialog, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_FALSE(IsWindowVisible(app.loadDealDialog));
+  EXPECT_TRUE(IsWindowEnabled(app.mainWindow));
+  EXPECT_EQ(GetFocus(), app.mainWindow);
+}
+
+TEST_F(LoadDealDialog, AMultiGameFileListsItsGamesAndADoubleClickLoadsOne) {
+  const std::wstring path = testDataPath("three_games.pbn");
+  openPbnFile(path.c_str());
+  pumpMessages();
+  ASSERT_TRUE(IsWindowVisible(app.loadDealDialog));
+  EXPECT_EQ(label(), path);
+  ASSERT_EQ(SendMessageW(gameList(), LVM_GETITEMCOUNT, 0, 0), 3);
+  EXPECT_EQ(cellText(0, 0), L"2026.11.03 Mill House 1: Club Night");
+  EXPECT_EQ(cellText(0, 1), L"Ren\u00e9e");
+  EXPECT_EQ(cellText(0, 2), L"Jo\u00e3o");
+  EXPECT_EQ(cellText(0, 3), L"M\u00fcller");
+  EXPECT_EQ(cellText(0, 4), L"Sm\u00f8rgrav");
+  EXPECT_EQ(cellText(2, 0), L"2026.11.03 Mill House 3: Club Night");
+
+  RECT client{};
+  GetClientRect(gameList(), &client);
+  const int usable = client.right - GetSystemMetrics(SM_CXVSCROLL);
+  EXPECT_EQ(SendMessageW(gameList(), LVM_GETCOLUMNWIDTH, 0, 0), usable * 5 / 9);
+  for (int column = 1; column <= 4; ++column)
+    EXPECT_EQ(SendMessageW(gameList(), LVM_GETCOLUMNWIDTH, column, 0), usable / 9);
+
+  doubleClickList();  // no row selected: nothing happens
+  EXPECT_TRUE(IsWindowVisible(app.loadDealDialog));
+  EXPECT_EQ(game().board.cardsPerHand, 0);
+
+  selectRow(1);
+  doubleClickList();
+  EXPECT_FALSE(IsWindowVisible(app.loadDealDialog));
+  EXPECT_TRUE(IsWindowEnabled(app.mainWindow));
+  ASSERT_EQ(game().board.cardsPerHand, 13);
+  EXPECT_EQ(game().recorded.recordedDeclarer, WEST);
+  EXPECT_EQ(game().recorded.recordedLevel, 2);
+  waitForAnalysis();
+
+  // The list stays: Load shows it again with the same row selected.
+  command(ID_LOAD);
+  EXPECT_EQ(SendMessageW(gameList(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
+  selectRow(2);
+  SendMessageW(app.loadDealDialog, WM_COMMAND, IDC_LOAD_GAME, 0);
+  pumpMessages();
+  EXPECT_FALSE(IsWindowVisible(app.loadDealDialog));
+  EXPECT_EQ(game().recorded.recordedDeclarer, EAST);
+  waitForAnalysis();
+
+  command(ID_LOAD);
+  SendMessageW(app.loadDealDialog, WM_COMMAND, IDC_CLOSE_FILE, 0);
+  EXPECT_EQ(SendMessageW(gameList(), LVM_GETITEMCOUNT, 0, 0), 0);
+  EXPECT_EQ(label(), L"(No file)");
+  EXPECT_EQ(game().recorded.recordedDeclarer, EAST);  // the deal stays
+  SendMessageW(app.loadDealDialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST_F(LoadDealDialog, FilesThatCannotBeUsedAreReportedOverTheDialog) {
+  struct Case {
+    const char* file;
+    std::wstring report;  // caption, then the path as first line and the text
+  };
+  const Case cases[] = {
+      {"broken.pbn", L"Open File Error: %PATH%\nFile is not a valid PBN file.\n"},
+      {"missing.pbn", L"Open File Error: %PATH%\nFile could not be opened.\n"},
+      {"invalid_deal.pbn", L"Load Deal Error: %PATH%\nDeal is invalid.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::wstring path = testDataPath(c.file);
+    std::wstring expected = c.report;
+    expected.replace(expected.find(L"%PATH%"), 6, path);
+    // Message boxes put the first line and the text in one static control.
+    std::wstring report = openReportingFailure(path);
+    for (std::size_t at; (at = report.find(L"\r\n")) != std::wstring::npos;)
+      report.replace(at, 2, L"\n");
+    EXPECT_EQ(report, expected);
+    EXPECT_TRUE(IsWindowVisible(app.loadDealDialog));
+    EXPECT_EQ(game().board.cardsPerHand, 0);
+  }
+  EXPECT_EQ(label(), testDataPath("invalid_deal.pbn"));  // listed, but its game failed
+  openReportingFailure(testDataPath("broken.pbn"));
+  EXPECT_EQ(label(), L"(No file)");
+  EXPECT_EQ(SendMessageW(gameList(), LVM_GETITEMCOUNT, 0, 0), 0);
+  SendMessageW(app.loadDealDialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+}  // namespace
+}  // namespace tricklet::testing
