@@ -19,14 +19,11 @@ struct Minimax {
   Seat trickLeader;
   int cardsInTrick;
 
-  std::vector<CardIndex> legalCards() const {
-    std::vector<CardIndex> all, following;
-    for (CardIndex card = 0; card < 52; ++card) {
-      if (!(hands[toMove] & cardBit(card))) continue;
-      all.push_back(card);
-      if (cardsInTrick > 0 && suitOf(card) == suitOf(trick[0])) following.push_back(card);
-    }
-    return following.empty() ? all : following;
+  CardSet legalCards() const {
+    const CardSet held = hands[toMove];
+    if (cardsInTrick == 0) return held;
+    const CardSet following = held & (CardSet{0x1FFF} << (13 * suitOf(trick[0])));
+    return following ? following : held;
   }
 
   Seat trickWinner() const {
@@ -78,7 +75,8 @@ struct Minimax {
 
   int best() {
     int top = 0;
-    for (CardIndex card : legalCards()) top = std::max(top, valueOf(card));
+    for (CardSet cards = legalCards(); cards; cards &= cards - 1)
+      top = std::max(top, valueOf(__builtin_ctzll(cards)));
     return top;
   }
 };
@@ -110,7 +108,10 @@ std::vector<int> referenceCardValues(const CardOwners& owners, const std::vector
   Minimax state = startPosition(owners, leader, strain);
   for (CardIndex card : played) playCard(state, card);
   std::vector<int> values(52, -1);
-  for (CardIndex card : state.legalCards()) values[card] = state.valueOf(card);
+  for (CardSet cards = state.legalCards(); cards; cards &= cards - 1) {
+    const CardIndex card = __builtin_ctzll(cards);
+    values[card] = state.valueOf(card);
+  }
   return values;
 }
 

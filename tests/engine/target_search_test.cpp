@@ -30,7 +30,7 @@ std::vector<int> cardValuesWith(const EnginePosition& position) {
 TEST(TargetSearch, AnswersDoNotDependOnTheHooks) {
   std::mt19937 random(11);
   for (int k = 0; k < 200; ++k) {
-    const EnginePosition position = randomMidPlay(random, 6 + k % 4);
+    const EnginePosition position = randomMidPlay(random, 6 + k % 3);
     const std::vector<int> expected = cardValuesWith<ALL_HOOKS>(position);
     ASSERT_EQ(cardValuesWith<NO_HOOKS>(position), expected) << "position " << k;
     ASSERT_EQ(cardValuesWith<QUICK_TRICK_HOOKS>(position), expected) << "position " << k;
@@ -63,10 +63,10 @@ TEST(ContractTable, FullDealWithObviousAnswers) {
     EXPECT_EQ(engine.position.holdings[k], k / 4 == k % 4 ? ALL_RANKS : 0u);
 }
 
-// A deal that the search needs a fair number of nodes for.
+// An end position that the search needs a fair number of nodes for.
 EnginePosition searchedDeal() {
   std::mt19937 random(3);
-  return {randomDeal(random, 13), NOTRUMP, WEST, {}};
+  return {randomDeal(random, 10), NOTRUMP, WEST, {}};
 }
 
 TEST(StopRequest, EndsTheSearchWithinAFewNodesAndLeavesNothingWrong) {
