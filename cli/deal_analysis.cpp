@@ -30,6 +30,8 @@ bool solveContractTable(Game& game, const CardOwners& owners, int bound) {
   engine.stopRequested.store(0);
   engine.jobError.store(0);
   runAnalysisJob(engine);
+  // As the worker does at the end of a job: running out of memory also requested a stop.
+  engine.stopRequested.store(0);
   return engine.contractTableReady.load() == 1 && engine.jobError.load() == 0;
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "cli/notation.h"
+#include "cli/random_deals.h"
 #include "pbn/game_tags.h"
 #include "tests/cli/reference_solver.h"
 
@@ -138,6 +139,29 @@ TEST(ReplayPosition, RefusesTheFirstCardThatCannotBePlayed) {
     EXPECT_EQ(outcome.cardNumber, test.cardNumber) << test.played;
     EXPECT_EQ(outcome.toMove, test.toMove) << test.played;
   }
+}
+
+// Running out of table memory is a failure, never a table; the same game then answers
+// correctly once memory is there again.
+TEST(TrickTable, OutOfMemoryFailsAndTheGameRecovers) {
+  const CardOwners owners = benchDeals(1).front();
+  const auto fresh = makeAnalysisGame();
+  TrickTable expected;
+  ASSERT_TRUE(computeTrickTable(*fresh, owners, expected));
+
+  const auto game = makeAnalysisGame();
+  game->engine.table.setBlockLimit(1);
+  TrickTable table;
+  EXPECT_FALSE(computeTrickTable(*game, owners, table));
+  std::vector<CardValue> values;
+  replayPosition(*game, owners, SPADES, WEST, {});
+  EXPECT_FALSE(computeMoverValues(*game, values));
+
+  game->engine.table.setBlockLimit(0);
+  ASSERT_TRUE(computeTrickTable(*game, owners, table));
+  for (Seat declarer = 0; declarer < 4; ++declarer)
+    for (Strain strain = 0; strain < 5; ++strain)
+      EXPECT_EQ(table.tricks[declarer][strain], expected.tricks[declarer][strain]);
 }
 
 }  // namespace
