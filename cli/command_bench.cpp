@@ -70,7 +70,7 @@ int runBench(const Arguments& arguments, const CommandStreams& streams) {
 
   std::ostream& out = streams.out;
   out << "tricklet-cli bench: " << dealCount << " deals, one thread\n"
-      << "deal  full table  bound 7  values median  values worst        nodes  peak table\n";
+      << "deal  full table   bound 7  values median  values worst        nodes  peak table\n";
   std::vector<double> fullTables, programTables, values, openingLeads, peaks;
   std::uint64_t nodes = 0;
   double searchSeconds = 0;
