@@ -69,7 +69,8 @@ int runBench(const Arguments& arguments, const CommandStreams& streams) {
   }
 
   std::ostream& out = streams.out;
-  out << "tricklet-cli bench: " << dealCount << " deals, one thread\n"
+  out << "tricklet-cli bench: " << dealCount << (dealCount == 1 ? " deal" : " deals")
+      << ", one thread\n"
       << "deal  full table   bound 7  values median  values worst        nodes  peak table\n";
   std::vector<double> fullTables, programTables, values, openingLeads, peaks;
   std::uint64_t nodes = 0;
