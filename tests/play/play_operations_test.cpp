@@ -18,9 +18,9 @@ using fixtures::dealOf;
 using fixtures::noRecordedPlay;
 using fixtures::positionOf;
 
+// One card a hand: each seat holds just the card it plays to the trick.
 struct TrickCase {
   const char* name;
-  std::u16string west, north, east, south;  // one card each
   Strain strain;
   Seat leader;
   const char* cards[4];  // in order of play
@@ -35,8 +35,10 @@ TEST_P(TrickRules, DecideTheWinnerAndCountTheTrick) {
   const TrickCase& trick = GetParam();
   CountingGame session;
   Game& game = session.game;
-  startWithContract(game, trick.leader, trick.strain,
-                    dealOf(trick.west, trick.north, trick.east, trick.south));
+  CardOwners owners = noOwners();
+  for (int position = 0; position < 4; ++position)
+    owners[card(trick.cards[position])] = (trick.leader + position) & 3;
+  startWithContract(game, trick.leader, trick.strain, owners);
   for (const char* name : trick.cards) ASSERT_TRUE(playCard(game, card(name))) << name;
 
   EXPECT_EQ(game.play.winningSeat, trick.winner);
@@ -48,90 +50,20 @@ TEST_P(TrickRules, DecideTheWinnerAndCountTheTrick) {
   // The deal is played out: that position needs no search.
   EXPECT_EQ(game.engine.valuesReady[4], 1);
   EXPECT_EQ(session.notes.done, 4) << "one search per position before the last card";
-  EXPECT_FALSE(fixtures::playAnyCard(game) >= 0);
+  EXPECT_EQ(fixtures::playAnyCard(game), NO_CARD);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TrickRules,
-                         ::testing::Values(TrickCase{"RuffAndOverruff",
-                                                     u".K..",
-                                                     u".A..",
-                                                     u"2...",
-                                                     u"3...",
-                                                     SPADES,
-                                                     WEST,
-                                                     {"HK", "HA", "S2", "S3"},
-                                                     SOUTH,
-                                                     2,
-                                                     1},
-                                           TrickCase{"UnderruffLoses",
-                                                     u".2..",
-                                                     u"5...",
-                                                     u"3...",
-                                                     u".A..",
-                                                     SPADES,
-                                                     WEST,
-                                                     {"H2", "S5", "S3", "HA"},
-                                                     NORTH,
-                                                     2,
-                                                     1},
-                                           TrickCase{"NotrumpDiscardsNeverWin",
-                                                     u".2..",
-                                                     u"A...",
-                                                     u".3..",
-                                                     u"K...",
-                                                     NOTRUMP,
-                                                     WEST,
-                                                     {"H2", "SA", "H3", "SK"},
-                                                     EAST,
-                                                     0,
-                                                     1},
-                                           TrickCase{"TrumpLeadHighestWins",
-                                                     u"5...",
-                                                     u"2...",
-                                                     u"A...",
-                                                     u".K..",
-                                                     SPADES,
-                                                     WEST,
-                                                     {"S5", "S2", "SA", "HK"},
-                                                     EAST,
-                                                     0,
-                                                     2},
-                                           TrickCase{"HeartsTrumpRuffSpade",
-                                                     u"Q...",
-                                                     u"A...",
-                                                     u".2..",
-                                                     u"K...",
-                                                     HEARTS,
-                                                     NORTH,
-                                                     {"SA", "H2", "SK", "SQ"},
-                                                     EAST,
-                                                     1,
-                                                     2},
-                                           TrickCase{"ClubsTrumpRuffDiamond",
-                                                     u"..A.",
-                                                     u"...2",
-                                                     u"..K.",
-                                                     u"..Q.",
-                                                     CLUBS,
-                                                     WEST,
-                                                     {"DA", "C2", "DK", "DQ"},
-                                                     NORTH,
-                                                     1,
-                                                     2},
-                                           TrickCase{"SpadeDiscardInHeartsContract",
-                                                     u".3..",
-                                                     u"A...",
-                                                     u".4..",
-                                                     u".2..",
-                                                     HEARTS,
-                                                     WEST,
-                                                     {"H3", "SA", "H4", "H2"},
-                                                     EAST,
-                                                     0,
-                                                     2}),
-                         [](const ::testing::TestParamInfo<TrickCase>& param) {
-                           return std::string(param.param.name);
-                         });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, TrickRules, ::testing::Values(
+    TrickCase{"RuffAndOverruff",         SPADES,  WEST,  {"HK", "HA", "S2", "S3"}, SOUTH, 2, 1},
+    TrickCase{"UnderruffLoses",          SPADES,  WEST,  {"H2", "S5", "S3", "HA"}, NORTH, 2, 1},
+    TrickCase{"NotrumpDiscardsNeverWin", NOTRUMP, WEST,  {"H2", "SA", "H3", "SK"}, EAST,  0, 1},
+    TrickCase{"TrumpLeadHighestWins",    SPADES,  WEST,  {"S5", "S2", "SA", "HK"}, EAST,  0, 2},
+    TrickCase{"HeartsTrumpRuffSpade",    HEARTS,  NORTH, {"SA", "H2", "SK", "SQ"}, EAST,  1, 2},
+    TrickCase{"ClubsTrumpRuffDiamond",   CLUBS,   WEST,  {"DA", "C2", "DK", "DQ"}, NORTH, 1, 2},
+    TrickCase{"SpadeDiscardWithHearts",  HEARTS,  WEST,  {"H3", "SA", "H4", "H2"}, EAST,  0, 2}),
+    [](const ::testing::TestParamInfo<TrickCase>& param) { return std::string(param.param.name); });
+// clang-format on
 
 TEST(PlayCard, FollowSuitDutyEndsWithTheLastCardOfTheSuit) {
   CountingGame session;

@@ -52,33 +52,22 @@ TEST_P(SuggestCard, PicksACardOfBestValue) {
             card(GetParam().suggested));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SuggestCard,
-    ::testing::Values(
-        SuggestCase{"LeadFromTheLongerSuit",
-                    true,
-                    {{"SA", 3}, {"S4", 1}, {"HA", 3}, {"H5", 1}, {"H4", 1}, {"H3", 1}},
-                    "HA"},
-        SuggestCase{"EqualLengthsGoToTheSuitShownFirst",
-                    true,
-                    {{"SA", 3}, {"S4", 1}, {"HA", 3}, {"H5", 1}},
-                    "SA"},
-        SuggestCase{"ClubsAreShownBeforeDiamonds",
-                    true,
-                    {{"DA", 2}, {"D4", 1}, {"CA", 2}, {"C5", 1}},
-                    "CA"},
-        SuggestCase{"RankBeatsSuit", true, {{"SK", 2}, {"S9", 1}, {"CA", 2}, {"HQ", 2}}, "CA"},
-        SuggestCase{"FollowWithTheLowest",
-                    false,
-                    {{"HK", 1}, {"H5", 2}, {"H2", 2}, {"SA", -1}, {"S2", -1}},
-                    "H2"},
-        SuggestCase{"DiscardFromTheLongerSuit",
-                    false,
-                    {{"DA", 0}, {"D3", 1}, {"C9", 0}, {"C3", 1}, {"C2", 0}},
-                    "C3"}),
-    [](const ::testing::TestParamInfo<SuggestCase>& param) {
-      return std::string(param.param.name);
-    });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, SuggestCard, ::testing::Values(
+    SuggestCase{"LeadFromTheLongerSuit", true,
+                {{"SA", 3}, {"S4", 1}, {"HA", 3}, {"H5", 1}, {"H4", 1}, {"H3", 1}}, "HA"},
+    SuggestCase{"EqualLengthsGoToTheSuitShownFirst", true,
+                {{"SA", 3}, {"S4", 1}, {"HA", 3}, {"H5", 1}}, "SA"},
+    SuggestCase{"ClubsAreShownBeforeDiamonds", true,
+                {{"DA", 2}, {"D4", 1}, {"CA", 2}, {"C5", 1}}, "CA"},
+    SuggestCase{"RankBeatsSuit", true,
+                {{"SK", 2}, {"S9", 1}, {"CA", 2}, {"HQ", 2}}, "CA"},
+    SuggestCase{"FollowWithTheLowest", false,
+                {{"HK", 1}, {"H5", 2}, {"H2", 2}, {"SA", -1}, {"S2", -1}}, "H2"},
+    SuggestCase{"DiscardFromTheLongerSuit", false,
+                {{"DA", 0}, {"D3", 1}, {"C9", 0}, {"C3", 1}, {"C2", 0}}, "C3"}),
+    [](const ::testing::TestParamInfo<SuggestCase>& param) { return std::string(param.param.name); });
+// clang-format on
 
 TEST(SuggestCardWithoutValues, HighlightsNothingUntilTheValuesAreComplete) {
   CountingGame session;
