@@ -295,7 +295,9 @@ CardIndex nextRecordedCard(const Game& game) {
   if (game.board.cardsPerHand == 0 || play.playIndex < 0 || play.playIndex >= 52 ||
       game.recorded.replayCursor != play.playIndex)
     return NO_CARD;
-  return game.recorded.recordedPlay[play.playIndex];
+  // A file may record anything; only a real card is offered.
+  const CardIndex card = game.recorded.recordedPlay[play.playIndex];
+  return card >= 0 && card < 52 ? card : NO_CARD;
 }
 
 bool replayNext(Game& game) {

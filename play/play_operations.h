@@ -22,7 +22,8 @@ bool canGoForward(const Game& game);
 bool goToStart(Game& game);
 
 // The card Replay plays next: recordedPlay[playIndex] while the play so far agrees with the
-// recorded game, else -1 (also in the contract table and after the last card).
+// recorded game, else -1 (also in the contract table, after the last card and where the
+// file recorded no valid card).
 CardIndex nextRecordedCard(const Game& game);
 // One step of the recorded game: in the contract table the recorded contract, in play the
 // next recorded card. False when nothing happened.

@@ -252,14 +252,45 @@ TEST(Replay, CursorFollowsTheRecordedPlayWhicheverCommandPlaysIt) {
   EXPECT_EQ(positionOf(game), position);
 }
 
-TEST(Replay, WithoutARecordedDeclarerTheTableIsNotLeft) {
+// The worker runs so that each card stops the search of the one before.
+TEST(Replay, AWholeRecordedGameEndsAtTheLastCard) {
+  CountingGame scribe;
+  ASSERT_TRUE(scribe.game.worker.startWorker());
+  startWithContract(scribe.game, WEST, HEARTS, fixtures::fullDeal());
+  CardIndex recorded[52];
+  for (CardIndex& entry : recorded) ASSERT_NE(entry = fixtures::playAnyCard(scribe.game), NO_CARD);
+
+  CountingGame session;
+  Game& game = session.game;
+  ASSERT_TRUE(game.worker.startWorker());
+  startWithoutContract(game, fixtures::fullDeal(), SOUTH, HEARTS, 4, recorded);
+  for (int step = 0; step <= 52; ++step) ASSERT_TRUE(replayNext(game)) << step;
+  EXPECT_EQ(game.play.playIndex, 52);
+  EXPECT_EQ(game.play.trickNumber, 13);
+  EXPECT_EQ(game.recorded.replayCursor, 52);
+  EXPECT_EQ(nextRecordedCard(game), NO_CARD) << "nothing follows the 52nd card";
+  EXPECT_FALSE(replayNext(game));
+  EXPECT_EQ(game.play.eastWestTricks, scribe.game.play.eastWestTricks);
+  game.worker.waitUntilIdle();
+  EXPECT_EQ(game.engine.valuesReady[52], 1);
+}
+
+TEST(Replay, RefusesWhatTheFileRecordedWrongly) {
   CountingGame session;
   Game& game = session.game;
   CardIndex recorded[52];
   for (CardIndex& entry : recorded) entry = 77;  // whatever a file held
   startWithoutContract(game, threeCardDeal(), NO_SEAT, SPADES, 0, recorded);
-  EXPECT_FALSE(replayNext(game));
+  EXPECT_FALSE(replayNext(game)) << "no recorded declarer";
   EXPECT_EQ(game.play.playIndex, -1);
+
+  startWithoutContract(game, threeCardDeal(), WEST, SPADES, 0, recorded);
+  ASSERT_TRUE(replayNext(game));
+  EXPECT_EQ(nextRecordedCard(game), NO_CARD) << "77 is not a card";
+  EXPECT_FALSE(replayNext(game));
+  EXPECT_EQ(game.play.playIndex, 0);
+
+  takeBack(game);
   chooseContract(game, SPADES, NO_SEAT);
   chooseContract(game, 5, WEST);
   EXPECT_EQ(game.play.playIndex, -1) << "no such contract";
