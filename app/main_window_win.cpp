@@ -205,6 +205,7 @@ Strain strainBefore(Strain strain) { return strain <= 0 ? 4 : strain - 1; }
 
 void onKeyDown(WPARAM key) {
   Game& g = game();
+  if (g.board.cardsPerHand == 0) return;
   const DisplayValues& values = g.values;
   const bool inTable = g.play.playIndex < 0;
   const bool shift = GetKeyState(VK_SHIFT) < 0;

@@ -50,7 +50,8 @@ TableHit hitTestTable(const TableGeometry& geometry, const Game& game,
                       const Rect buttons[BUTTON_COUNT], int x, int y) {
   TableHit hit{TableHit::NOTHING, NO_CARD, -1, NO_SEAT, -1};
   const PlayState& play = game.play;
-  for (Seat seat = WEST; seat <= SOUTH; ++seat) {
+  const bool dealLoaded = game.board.cardsPerHand != 0;
+  for (Seat seat = WEST; seat <= SOUTH && dealLoaded; ++seat) {
     if (containsPoint(geometry.handRects[seat], x, y)) {
       if (play.playIndex < 0) return hit;
       hit.card = handCardAt(geometry, game, seat, x);

@@ -1,6 +1,7 @@
 // What a left click at a client point means: a card to play, a contract to choose, or a
 // button to press. The seats are tried West, North, East, South, each hand before its
 // strip; the first rectangle that holds the point decides, even when nothing in it is hit.
+// Before the first deal only the buttons react.
 #pragma once
 
 #include "app/table_layout.h"

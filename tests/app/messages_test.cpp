@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/messages_win.h"
 #include "app_fixture.h"
 #include "resources/resource_ids.h"
@@ -55,12 +57,39 @@ TEST_F(Messages, AMissingStringShowsTheFallbackAndReturnsZero) {
   EXPECT_EQ(shown.text, L"Unexpected Error.\n");
 }
 
+BOOL CALLBACK checkTextFits(HWND child, LPARAM) {
+  const std::wstring text = windowText(child);
+  RECT client{};
+  GetClientRect(child, &client);
+  HDC dc = GetDC(child);
+  HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, previous);
+  ReleaseDC(child, dc);
+  EXPECT_LE(size.cx, client.right) << "does not fit on its line";
+  return TRUE;
+}
+
 TEST_F(Messages, TheSystemMenuOpensTheAboutBox) {
   for (WPARAM closeWith : {IDOK, IDCANCEL}) {
     const Shown shown = captureBox(
         L"About", closeWith, [&] { SendMessageW(app.mainWindow, WM_SYSCOMMAND, ID_ABOUT, 0); });
     EXPECT_EQ(shown.text.find(L"Tricklet 1.05\n"), 0u) << shown.text;
+    EXPECT_EQ(std::count(shown.text.begin(), shown.text.end(), L'\n'), 2) << shown.text;
   }
+  DialogScript script;
+  script.then([&] {
+    HWND about = findDialog(L"About");
+    if (!about) return false;
+    EnumChildWindows(about, checkTextFits, 0);
+    PostMessageW(about, WM_COMMAND, IDOK, 0);
+    return true;
+  });
+  script.start();
+  SendMessageW(app.mainWindow, WM_SYSCOMMAND, ID_ABOUT, 0);
+  script.expectFinished();
 }
 
 }  // namespace

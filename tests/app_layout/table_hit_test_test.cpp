@@ -161,6 +161,9 @@ TEST(ButtonHitTest, ButtonsAreHitOutsideEveryHandAndStrip) {
   EXPECT_EQ(hitAt(table.game, 14, 15).kind, TableHit::NOTHING);
   EXPECT_EQ(hitAt(table.game, 15 + 88, 15).kind, TableHit::NOTHING);  // between the columns
   EXPECT_EQ(hitAt(table.game, 382, 280).kind, TableHit::NOTHING);
+  table.game.play.playIndex = -1;  // no table without a deal either
+  EXPECT_EQ(hitAt(table.game, contractRowLeft(GEOMETRY, SOUTH, NO_SEAT) + 5, 510).kind,
+            TableHit::NOTHING);
 }
 
 }  // namespace
