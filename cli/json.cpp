@@ -33,12 +33,21 @@ char32_t decodeUtf8(std::string_view text, std::size_t& at) {
   return codePoint;
 }
 
+// Printable ASCII other than the quote and the backslash stands for itself.
+bool needsNoEscape(char byte) { return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\'; }
+
 }  // namespace
 
 std::string jsonString(std::string_view text) {
   static constexpr char HEX_DIGITS[] = "0123456789abcdef";
-  std::string out = "\"";
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
   for (std::size_t at = 0; at < text.size();) {
+    const std::size_t plainStart = at;
+    while (at < text.size() && needsNoEscape(text[at])) ++at;
+    out.append(text, plainStart, at - plainStart);
+    if (at == text.size()) break;
     const char32_t codePoint = decodeUtf8(text, at);
     switch (codePoint) {
       case '"':

@@ -30,7 +30,10 @@ std::string utf8FromWindows1252(const char* text) {
   std::string out;
   for (; *text != '\0'; ++text) {
     const auto byte = static_cast<unsigned char>(*text);
-    appendUtf8(out, byte >= 0x80 && byte < 0xA0 ? CODE_POINTS_FROM_80[byte - 0x80] : byte);
+    if (byte < 0x80)
+      out += *text;
+    else
+      appendUtf8(out, byte < 0xA0 ? CODE_POINTS_FROM_80[byte - 0x80] : byte);
   }
   return out;
 }

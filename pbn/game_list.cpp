@@ -169,7 +169,8 @@ bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure) {
         // A tag cut short by a failed read reports the read's code, not a bad file.
         if (!readTag(reader, name, value)) return fail(static_cast<int>(reader.error));
         for (int tag = 0; tag < SUMMARY_TAG_COUNT; ++tag) {
-          if (std::strcmp(name, SUMMARY_FIELDS[tag].tagName) == 0) {
+          const char* const tagName = SUMMARY_FIELDS[tag].tagName;
+          if (name[0] == tagName[0] && std::strcmp(name, tagName) == 0) {
             storeTagValue(summary.tagStates[tag], value, summary.*SUMMARY_FIELDS[tag].text);
             break;
           }

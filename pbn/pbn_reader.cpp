@@ -9,6 +9,70 @@ void emptySlots(PbnReader& reader) {
   reader.lookahead = -1;
   reader.bufferNext = 0;
   reader.bufferEnd = 0;
+  reader.plainEnd = 0;
+}
+
+// Refills the buffer from the file and takes its first byte: -1 at the end of the file, or on
+// failure with the failed state entered.
+int refillAndTakeRawByte(PbnReader& reader) {
+  std::uint32_t count = 0;
+  std::uint32_t error = ERROR_INVALID_HANDLE_CODE;
+  if (reader.file == nullptr || !reader.file->read(reader.buffer, PBN_BUFFER_SIZE, count, error)) {
+    reader.position = -1;
+    reader.error = error;
+    return -1;
+  }
+  reader.bufferNext = 0;
+  reader.bufferEnd = static_cast<int>(count);
+  if (count == 0) return -1;
+  return reader.buffer[reader.bufferNext++];
+}
+
+int takeRawByte(PbnReader& reader) {
+  if (reader.bufferNext < reader.bufferEnd) return reader.buffer[reader.bufferNext++];
+  return refillAndTakeRawByte(reader);
+}
+
+int readCharByTheRules(PbnReader& reader) {
+  if (reader.position < 0) return -1;
+  if (reader.position == PBN_POSITION_LIMIT) {
+    reader.error = ERROR_OUTOFMEMORY_CODE;
+    return -1;
+  }
+  if (reader.pushback >= 0) {
+    const int character = reader.pushback;
+    reader.pushback = -1;
+    ++reader.position;
+    return character;
+  }
+  int byte = reader.lookahead;
+  reader.lookahead = -1;
+  if (byte < 0 && (byte = takeRawByte(reader)) < 0) return -1;
+  ++reader.position;
+  if (byte != '\r') return byte;
+  if (reader.position == PBN_POSITION_LIMIT) {
+    reader.error = ERROR_OUTOFMEMORY_CODE;
+    return -1;
+  }
+  // A carriage return that is the file's last byte is dropped.
+  const int following = takeRawByte(reader);
+  if (following < 0) return -1;
+  if (following == '\n') {
+    ++reader.position;
+  } else {
+    // Uncounted until it is taken, so that a second lone carriage return is a second line end.
+    reader.lookahead = following;
+  }
+  return '\n';
+}
+
+// Opens the fast path over the buffered bytes when nothing is given back or waiting.
+void openPlainRun(PbnReader& reader) {
+  reader.plainEnd = 0;
+  if (reader.position < 0 || reader.pushback >= 0 || reader.lookahead >= 0) return;
+  const std::int32_t room = PBN_POSITION_LIMIT - reader.position;
+  const int run = reader.bufferEnd - reader.bufferNext;
+  reader.plainEnd = reader.bufferNext + (run < room ? run : static_cast<int>(room));
 }
 
 }  // namespace
@@ -48,18 +112,10 @@ void closePbnFile(PbnReader& reader) {
   emptySlots(reader);
 }
 
-int refillAndTakeRawByte(PbnReader& reader) {
-  std::uint32_t count = 0;
-  std::uint32_t error = ERROR_INVALID_HANDLE_CODE;
-  if (reader.file == nullptr || !reader.file->read(reader.buffer, PBN_BUFFER_SIZE, count, error)) {
-    reader.position = -1;
-    reader.error = error;
-    return -1;
-  }
-  reader.bufferNext = 0;
-  reader.bufferEnd = static_cast<int>(count);
-  if (count == 0) return -1;
-  return reader.buffer[reader.bufferNext++];
+int readCharSlowly(PbnReader& reader) {
+  const int character = readCharByTheRules(reader);
+  openPlainRun(reader);
+  return character;
 }
 
 }  // namespace tricklet

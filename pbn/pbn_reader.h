@@ -1,7 +1,9 @@
 // The character reader over the one open PBN file. It delivers bytes with every line end
 // (CR LF, CR or LF) as '\n', counts the byte offset of the next character in `position`
 // so that a game can be found again by seeking, and holds one character given back by the
-// tokenizer. Bytes come from the file in blocks through a fixed buffer of its own.
+// tokenizer. Bytes come from the file in blocks through a fixed buffer of its own; plain
+// bytes are delivered straight from it, and everything else (a carriage return, a character
+// given back, a refill, the position limit) takes the path that follows the rules byte by byte.
 //
 // States: closed (file null); reading (position >= 0); failed (position -1 after a read
 // failure, error holds the system's code; every readChar returns -1 until a start or seek).
@@ -26,6 +28,9 @@ struct PbnReader {
   SystemFile systemFile;       // what openPbnFile opened, when file points to it
   int bufferNext = 0;          // buffer[bufferNext, bufferEnd) is not yet consumed
   int bufferEnd = 0;
+  // buffer[bufferNext, plainEnd) may be delivered as it stands: nothing is given back or
+  // waiting, and the position limit lies beyond it. 0 closes the fast path.
+  int plainEnd = 0;
   unsigned char buffer[PBN_BUFFER_SIZE];
 };
 
@@ -42,48 +47,37 @@ void seekPbnReader(PbnReader& reader, std::int32_t offset);
 // Closes the file; position and error keep their values.
 void closePbnFile(PbnReader& reader);
 
-// Refills the buffer from the file and takes its first byte: -1 at the end of the file, or on
-// failure with the failed state entered.
-int refillAndTakeRawByte(PbnReader& reader);
-
-// The next raw byte of the file.
-inline int takeRawByte(PbnReader& reader) {
-  if (reader.bufferNext < reader.bufferEnd) return reader.buffer[reader.bufferNext++];
-  return refillAndTakeRawByte(reader);
-}
+// readChar by the rules, for whatever the fast path does not take.
+int readCharSlowly(PbnReader& reader);
 
 // The next character 0..255, every line end as '\n'; -1 at the end of the file or on failure.
 inline int readChar(PbnReader& reader) {
-  if (reader.position < 0) return -1;
-  if (reader.position == PBN_POSITION_LIMIT) {
-    reader.error = ERROR_OUTOFMEMORY_CODE;
-    return -1;
+  if (reader.bufferNext < reader.plainEnd) {
+    const unsigned char* const next = reader.buffer + reader.bufferNext;
+    if (next[0] != '\r') {
+      ++reader.bufferNext;
+      ++reader.position;
+      return next[0];
+    }
+    if (reader.bufferNext + 1 < reader.plainEnd && next[1] == '\n') {
+      reader.bufferNext += 2;
+      reader.position += 2;
+      return '\n';
+    }
   }
-  if (reader.pushback >= 0) {
-    const int character = reader.pushback;
-    reader.pushback = -1;
-    ++reader.position;
-    return character;
-  }
-  int byte = reader.lookahead;
-  reader.lookahead = -1;
-  if (byte < 0 && (byte = takeRawByte(reader)) < 0) return -1;
-  ++reader.position;
-  if (byte != '\r') return byte;
-  if (reader.position == PBN_POSITION_LIMIT) {
-    reader.error = ERROR_OUTOFMEMORY_CODE;
-    return -1;
-  }
-  // A carriage return that is the file's last byte is dropped.
-  const int following = takeRawByte(reader);
-  if (following < 0) return -1;
-  if (following == '\n') {
-    ++reader.position;
-  } else {
-    // Uncounted until it is taken, so that a second lone carriage return is a second line end.
-    reader.lookahead = following;
-  }
-  return '\n';
+  return readCharSlowly(reader);
+}
+
+// The bytes from buffer[bufferNext] on that may be consumed as they stand, without readChar:
+// none while a character is given back or waits after a carriage return, and never past the
+// position limit. A carriage return in such a run must not be taken as a character.
+inline int bufferedRun(const PbnReader& reader) {
+  return reader.plainEnd > reader.bufferNext ? reader.plainEnd - reader.bufferNext : 0;
+}
+
+inline void consumeBuffered(PbnReader& reader, int count) {
+  reader.bufferNext += count;
+  reader.position += count;
 }
 
 // Gives back the character just read; the next readChar returns it. Giving back -1 (the end
@@ -92,6 +86,7 @@ inline void unreadChar(PbnReader& reader, int character) {
   if (reader.position < 0 || character < 0) return;
   --reader.position;
   reader.pushback = character;
+  reader.plainEnd = 0;
 }
 
 }  // namespace tricklet

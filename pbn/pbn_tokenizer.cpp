@@ -11,16 +11,49 @@ bool isSymbolCharacter(int character) {
   return isAsciiAlnum(character) || character == '_' || character == '-';
 }
 
-// Skips up to and including the first delimiter, or to the end of the input.
-void skipThrough(PbnReader& reader, int delimiter) {
-  int character;
-  do character = readChar(reader);
-  while (character != delimiter && character != -1);
+// The tokenizer reads through readChar; its loops over the body of a string, a symbol or a
+// comment first take whole runs straight from the reader's buffer, which gives the same
+// characters and positions much faster.
+
+// Skips up to and including the end of a line comment, or to the end of the input.
+void skipLineComment(PbnReader& reader) {
+  for (int character = 0; character != '\n' && character != -1;) {
+    const int run = bufferedRun(reader);
+    const unsigned char* bytes = reader.buffer + reader.bufferNext;
+    int taken = 0;
+    while (taken < run && bytes[taken] != '\n' && bytes[taken] != '\r') ++taken;
+    consumeBuffered(reader, taken);
+    character = readChar(reader);
+  }
+}
+
+// Skips up to and including the '}' that closes a brace comment, or to the end of the input.
+// Line ends inside count for nothing, so raw carriage returns and line feeds are skipped alike.
+void skipBraceComment(PbnReader& reader) {
+  for (int character = 0; character != '}' && character != -1;) {
+    const int run = bufferedRun(reader);
+    const unsigned char* bytes = reader.buffer + reader.bufferNext;
+    int taken = 0;
+    while (taken < run && bytes[taken] != '}') ++taken;
+    consumeBuffered(reader, taken);
+    character = readChar(reader);
+  }
 }
 
 void readString(PbnReader& reader, char text[PBN_TEXT_SIZE]) {
   int length = 0;
   for (;;) {
+    // Plain characters straight from the buffer.
+    const int run = bufferedRun(reader);
+    const unsigned char* bytes = reader.buffer + reader.bufferNext;
+    int taken = 0;
+    for (; taken < run; ++taken) {
+      const unsigned char byte = bytes[taken];
+      if (byte == '"' || byte == '\\' || byte == '\n' || byte == '\r' || byte == 0) break;
+      if (length < PBN_TEXT_SIZE - 1) text[length++] = static_cast<char>(byte);
+    }
+    consumeBuffered(reader, taken);
+
     int character = readChar(reader);
     if (character == '"' || character == '\n' || character == -1) break;
     if (character == '\\') {
@@ -35,11 +68,23 @@ void readString(PbnReader& reader, char text[PBN_TEXT_SIZE]) {
 void readSymbol(PbnReader& reader, int first, char text[PBN_TEXT_SIZE]) {
   int length = 0;
   int character = first;
-  do {
+  for (;;) {
     if (length < PBN_TEXT_SIZE - 1) text[length++] = static_cast<char>(character);
+    const int run = bufferedRun(reader);
+    const unsigned char* bytes = reader.buffer + reader.bufferNext;
+    int taken = 0;
+    for (; taken < run && isSymbolCharacter(bytes[taken]); ++taken)
+      if (length < PBN_TEXT_SIZE - 1) text[length++] = static_cast<char>(bytes[taken]);
+    consumeBuffered(reader, taken);
+    // A plain byte after the run may stay where it is, which is the same as reading it and
+    // giving it back; a carriage return must go through readChar to keep its position.
+    if (taken < run && bytes[taken] != '\r') break;
     character = readChar(reader);
-  } while (isSymbolCharacter(character));
-  unreadChar(reader, character);
+    if (!isSymbolCharacter(character)) {
+      unreadChar(reader, character);
+      break;
+    }
+  }
   text[length] = '\0';
 }
 
@@ -77,13 +122,13 @@ PbnTokenKind nextToken(PbnReader& reader, char text[PBN_TEXT_SIZE]) {
       case '%':
       case ';':
         // A line comment; its line end counts as the line end of its line.
-        skipThrough(reader, '\n');
+        skipLineComment(reader);
         lineEnded = true;
         break;
       case '{':
         // A brace comment; line ends inside it count for nothing.
         lineEnded = false;
-        skipThrough(reader, '}');
+        skipBraceComment(reader);
         break;
       case '"':
         readString(reader, text);

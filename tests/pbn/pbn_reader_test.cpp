@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "pbn/pbn_tokenizer.h"
 #include "pbn_test_support.h"
@@ -83,6 +84,27 @@ TEST(ReadChar, IsTheSameWhateverTheSizeOfTheFilesReads) {
   EXPECT_EQ(readAll(blocks.reader), expected);
   EXPECT_EQ(expected.size(), text.size() - 2) << "two CR LF pairs";
   EXPECT_EQ(blocks.reader.position, static_cast<int>(text.size()));
+}
+
+TEST(NextToken, IsTheSameWhateverTheSizeOfTheFilesReads) {
+  for (const char* name : {"club_pairs.pbn", "teams_match.pbn"}) {
+    std::ifstream input(std::filesystem::path(fixturePath(name)), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(input)),
+                           std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty()) << name;
+    MemoryPbn blocks(text);
+    TrickleFile trickle(text);
+    PbnReader byteByByte;
+    startPbnReader(byteByByte, trickle);
+    for (int token = 0;; ++token) {
+      char text1[PBN_TEXT_SIZE] = "", text2[PBN_TEXT_SIZE] = "";
+      const PbnTokenKind kind = nextToken(blocks.reader, text1);
+      ASSERT_EQ(nextToken(byteByByte, text2), kind) << name << " token " << token;
+      ASSERT_STREQ(text1, text2) << name << " token " << token;
+      ASSERT_EQ(blocks.reader.position, byteByByte.position) << name << " token " << token;
+      if (kind == PbnTokenKind::EndOfInput) break;
+    }
+  }
 }
 
 TEST(PbnReader, AFailedReadStopsReadingUntilASeek) {
