@@ -44,7 +44,13 @@ constexpr SuitMask clearLowestBit(SuitMask x) { return x & (x - 1); }
 // x must not be 0.
 constexpr SuitMask highestBit(SuitMask x) { return SuitMask{1} << (31 - __builtin_clz(x)); }
 
-constexpr int bitCount(SuitMask x) { return __builtin_popcount(x); }
+// Portable targets have no population-count instruction; a few shifts beat the library call.
+constexpr int bitCount(SuitMask x) {
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>((x * 0x01010101u) >> 24);
+}
 
 // 1 + the index of the highest bit; 0 for 0.
 constexpr int bitLength(SuitMask x) { return x ? 32 - __builtin_clz(x) : 0; }

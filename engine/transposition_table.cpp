@@ -21,16 +21,19 @@ int compareKey(LengthSignature signature, const TtNode& node) {
   return 0;
 }
 
-struct EntryWords {
-  std::uint32_t relevant01, relevant23, cover01, cover23;
-};
-
-EntryWords entryWords(const SearchPosition& position, const IrrelevantRanks& irrelevant) {
+// The entry's four card words for the position, with the generality and no bounds yet.
+TtEntry entryFor(const SearchPosition& position, const IrrelevantRanks& irrelevant,
+                 std::uint32_t generality) {
   const SuitMask* inPlay = position.inPlay;
   return {packSuits(inPlay[0] & ~irrelevant[0], inPlay[1] & ~irrelevant[1]),
           packSuits(inPlay[2] & ~irrelevant[2], inPlay[3] & ~irrelevant[3]),
           packSuits(inPlay[0] | irrelevant[0], inPlay[1] | irrelevant[1]),
-          packSuits(inPlay[2] | irrelevant[2], inPlay[3] | irrelevant[3])};
+          packSuits(inPlay[2] | irrelevant[2], inPlay[3] | irrelevant[3]), generality};
+}
+
+bool sameCards(const TtEntry& a, const TtEntry& b) {
+  return a.relevant01 == b.relevant01 && a.relevant23 == b.relevant23 && a.cover01 == b.cover01 &&
+         a.cover23 == b.cover23;
 }
 
 }  // namespace
@@ -48,23 +51,25 @@ int TranspositionTable::lookupPosition(const SearchPosition& position, Seat lead
 
   const std::uint32_t inPlay01 = packSuits(position.inPlay[0], position.inPlay[1]);
   const std::uint32_t inPlay23 = packSuits(position.inPlay[2], position.inPlay[3]);
-  for (const TtEntry* entry = node->entries; entry; entry = entry->next) {
-    // Every relevant card of the entry is in play, every card in play is covered.
-    if (!isSubset(entry->relevant01, inPlay01) || !isSubset(entry->relevant23, inPlay23) ||
-        !isSubset(inPlay01, entry->cover01) || !isSubset(inPlay23, entry->cover23))
-      continue;
-    Side side;
-    if (entryBound(*entry, WEST_EAST) >= static_cast<unsigned>(targets[WEST_EAST]))
-      side = WEST_EAST;
-    else if (entryBound(*entry, NORTH_SOUTH) >= static_cast<unsigned>(targets[NORTH_SOUTH]))
-      side = NORTH_SOUTH;
-    else
-      continue;
-    const std::uint32_t irrelevant01 = entry->cover01 ^ entry->relevant01;
-    const std::uint32_t irrelevant23 = entry->cover23 ^ entry->relevant23;
-    irrelevant = {irrelevant01 >> 13, irrelevant01 & ALL_RANKS, irrelevant23 >> 13,
-                  irrelevant23 & ALL_RANKS};
-    return side;
+  for (const TtEntryChunk* chunk = node->entries; chunk; chunk = chunk->next) {
+    for (const TtEntry* entry = chunk->entries; entry != chunk->entries + chunk->count; ++entry) {
+      // Every relevant card of the entry is in play, every card in play is covered.
+      if (!isSubset(entry->relevant01, inPlay01) || !isSubset(entry->relevant23, inPlay23) ||
+          !isSubset(inPlay01, entry->cover01) || !isSubset(inPlay23, entry->cover23))
+        continue;
+      Side side;
+      if (entryBound(*entry, WEST_EAST) >= static_cast<unsigned>(targets[WEST_EAST]))
+        side = WEST_EAST;
+      else if (entryBound(*entry, NORTH_SOUTH) >= static_cast<unsigned>(targets[NORTH_SOUTH]))
+        side = NORTH_SOUTH;
+      else
+        continue;
+      const std::uint32_t irrelevant01 = entry->cover01 ^ entry->relevant01;
+      const std::uint32_t irrelevant23 = entry->cover23 ^ entry->relevant23;
+      irrelevant = {irrelevant01 >> 13, irrelevant01 & ALL_RANKS, irrelevant23 >> 13,
+                    irrelevant23 & ALL_RANKS};
+      return side;
+    }
   }
   return -1;
 }
@@ -77,39 +82,75 @@ bool TranspositionTable::storeResult(const SearchPosition& position,
 
   std::uint32_t generality = 0;
   for (SuitMask ranks : irrelevant) generality += bitLength(ranks);
-  const EntryWords words = entryWords(position, irrelevant);
+  const TtEntry fresh = entryFor(position, irrelevant, generality);
   const int shift = side ? NORTH_SOUTH_BOUND_SHIFT : WEST_EAST_BOUND_SHIFT;
+  const auto bound = static_cast<std::uint32_t>(value) << shift;
 
   // The new entry goes after the last one that is more general, before the equal ones;
   // an equal entry with the same words only has its bound raised.
-  TtEntry* before = nullptr;
-  TtEntry* entry = node->entries;
-  while (entry && (entry->boundsWord & GENERALITY_MASK) > generality) {
-    before = entry;
-    entry = entry->next;
+  TtEntryChunk* insertChunk = nullptr;
+  std::uint32_t insertIndex = 0;
+  TtEntryChunk* last = nullptr;
+  for (TtEntryChunk* chunk = node->entries; chunk && !insertChunk; chunk = chunk->next) {
+    last = chunk;
+    for (std::uint32_t k = 0; k < chunk->count; ++k) {
+      if ((chunk->entries[k].boundsWord & GENERALITY_MASK) > generality) continue;
+      insertChunk = chunk;
+      insertIndex = k;
+      break;
+    }
   }
-  for (; entry && (entry->boundsWord & GENERALITY_MASK) == generality; entry = entry->next) {
-    if (entry->relevant01 != words.relevant01 || entry->relevant23 != words.relevant23 ||
-        entry->cover01 != words.cover01 || entry->cover23 != words.cover23)
-      continue;
-    if (static_cast<unsigned>(value) > entryBound(*entry, side))
-      entry->boundsWord =
-          (entry->boundsWord & ~(0xFu << shift)) | (static_cast<std::uint32_t>(value) << shift);
-    return true;
+  if (insertChunk) {
+    TtEntryChunk* chunk = insertChunk;
+    for (std::uint32_t k = insertIndex;; ++k) {
+      if (k == chunk->count) {
+        chunk = chunk->next;
+        k = 0;
+        if (!chunk) break;
+      }
+      TtEntry& entry = chunk->entries[k];
+      if ((entry.boundsWord & GENERALITY_MASK) != generality) break;
+      if (!sameCards(entry, fresh)) continue;
+      if (static_cast<unsigned>(value) > entryBound(entry, side))
+        entry.boundsWord = (entry.boundsWord & ~(0xFu << shift)) | bound;
+      return true;
+    }
+  } else if (last) {
+    insertChunk = last;
+    insertIndex = last->count;
   }
-
-  auto* fresh = static_cast<TtEntry*>(
-      poolAllocate(pools[position.strainIndex * 4 + leader], sizeof(TtEntry)));
-  if (!fresh) return true;
-  fresh->relevant01 = words.relevant01;
-  fresh->relevant23 = words.relevant23;
-  fresh->cover01 = words.cover01;
-  fresh->cover23 = words.cover23;
-  fresh->boundsWord = generality | (static_cast<std::uint32_t>(value) << shift);
-  TtEntry*& link = before ? before->next : node->entries;
-  fresh->next = link;
-  link = fresh;
+  TtEntry entry = fresh;
+  entry.boundsWord |= bound;
+  insertEntry(node, insertChunk, insertIndex, entry, pools[position.strainIndex * 4 + leader]);
   return true;
+}
+
+void TranspositionTable::insertEntry(TtNode* node, TtEntryChunk* chunk, std::uint32_t index,
+                                     const TtEntry& entry, BlockPool& pool) {
+  if (!chunk) {
+    // The node's first entry.
+    chunk = static_cast<TtEntryChunk*>(poolAllocate(pool, sizeof(TtEntryChunk)));
+    if (!chunk) return;
+    node->entries = chunk;
+  } else if (chunk->count == ENTRY_CHUNK_CAPACITY) {
+    // A full chunk hands its upper half to a new one linked after it.
+    auto* upper = static_cast<TtEntryChunk*>(poolAllocate(pool, sizeof(TtEntryChunk)));
+    if (!upper) return;
+    constexpr std::uint32_t HALF = ENTRY_CHUNK_CAPACITY / 2;
+    std::copy(chunk->entries + HALF, chunk->entries + ENTRY_CHUNK_CAPACITY, upper->entries);
+    upper->count = ENTRY_CHUNK_CAPACITY - HALF;
+    chunk->count = HALF;
+    upper->next = chunk->next;
+    chunk->next = upper;
+    if (index > HALF) {
+      chunk = upper;
+      index -= HALF;
+    }
+  }
+  std::copy_backward(chunk->entries + index, chunk->entries + chunk->count,
+                     chunk->entries + chunk->count + 1);
+  chunk->entries[index] = entry;
+  ++chunk->count;
 }
 
 TtNode* TranspositionTable::findOrAddNode(int strainIndex, Seat leader, LengthSignature signature) {

@@ -32,8 +32,18 @@ struct TtEntry {
   std::uint32_t relevant23;
   std::uint32_t cover01;  // the cards in play or irrelevant: what a matching position may hold
   std::uint32_t cover23;
-  TtEntry* next;
   std::uint32_t boundsWord;
+};
+static_assert(sizeof(TtEntry) == 20, "TtEntry is five packed words");
+
+// A node's entries form one list in order of decreasing generality, kept in chunks of
+// consecutive entries: a lookup walks many entries of one node, and a chain of single
+// records would cost a cache miss for each.
+constexpr std::uint32_t ENTRY_CHUNK_CAPACITY = 12;
+struct TtEntryChunk {
+  TtEntryChunk* next;
+  std::uint32_t count;
+  TtEntry entries[ENTRY_CHUNK_CAPACITY];
 };
 
 struct TtNode {
@@ -42,13 +52,13 @@ struct TtNode {
   TtNode* lower;
   TtNode* higher;
   TtNode* parent;
-  TtEntry* entries;      // in order of decreasing generality
+  TtEntryChunk* entries;
   std::int32_t balance;  // height of higher minus height of lower, -1..+1 between operations
 };
 
-static_assert(sizeof(void*) != 8 || (sizeof(TtEntry) == 32 && sizeof(TtNode) == 48),
+static_assert(sizeof(void*) != 8 || (sizeof(TtEntryChunk) == 256 && sizeof(TtNode) == 48),
               "table records grew on 64-bit targets");
-static_assert(sizeof(void*) != 4 || (sizeof(TtEntry) == 24 && sizeof(TtNode) == 28),
+static_assert(sizeof(void*) != 4 || (sizeof(TtEntryChunk) == 248 && sizeof(TtNode) == 28),
               "table records grew on 32-bit targets");
 
 // Bump allocation from a chain of blocks; the first word of each block links to the block
@@ -107,6 +117,10 @@ class TranspositionTable {
 
  private:
   void* obtainBlock();
+  // Inserts entry before position index of chunk (none: the node has no entries yet); an
+  // entry that finds no memory is dropped.
+  void insertEntry(TtNode* node, TtEntryChunk* chunk, std::uint32_t index, const TtEntry& entry,
+                   BlockPool& pool);
 
   TtNode* roots[TABLE_TREES] = {};
   BlockPool pools[TABLE_TREES] = {};

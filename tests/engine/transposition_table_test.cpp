@@ -39,8 +39,10 @@ TEST(TranspositionTable, StoredBoundsOnlyRise) {
   EXPECT_EQ(lookup(table, position, {5, 9}), WEST_EAST);
   ASSERT_TRUE(table.storeResult(position, none, SIGNATURE, WEST, 4, NORTH_SOUTH));
   EXPECT_EQ(lookup(table, position, {6, 4}), NORTH_SOUTH);
-  EXPECT_EQ(lookup(table, position, {5, 9}), WEST_EAST);         // untouched by the other side
-  EXPECT_EQ(table.root(NOTRUMP, WEST)->entries->next, nullptr);  // one entry for all of it
+  EXPECT_EQ(lookup(table, position, {5, 9}), WEST_EAST);  // untouched by the other side
+  const TtEntryChunk* entries = table.root(NOTRUMP, WEST)->entries;
+  EXPECT_EQ(entries->count, 1u);  // one entry for all of it
+  EXPECT_EQ(entries->next, nullptr);
 }
 
 TEST(TranspositionTable, IrrelevantRanksWidenTheMatch) {
@@ -59,9 +61,34 @@ TEST(TranspositionTable, IrrelevantRanksWidenTheMatch) {
   other.inPlay[1] = ranks("AK54");
   EXPECT_EQ(lookup(table, other, {1, 9}), -1);
   // The more general entry comes first in the node's list.
-  const TtEntry* first = table.root(NOTRUMP, WEST)->entries;
-  EXPECT_EQ(first->boundsWord & GENERALITY_MASK, 13u);
-  EXPECT_EQ(first->next->boundsWord & GENERALITY_MASK, 0u);
+  const TtEntryChunk* entries = table.root(NOTRUMP, WEST)->entries;
+  EXPECT_EQ(entries->entries[0].boundsWord & GENERALITY_MASK, 13u);
+  EXPECT_EQ(entries->entries[1].boundsWord & GENERALITY_MASK, 0u);
+}
+
+TEST(TranspositionTable, EntriesStayInOrderOfDecreasingGenerality) {
+  TranspositionTable table;
+  SearchPosition position = positionFromHands("AKQJT98765432...", "...", "...", "...", false);
+  std::mt19937 random(9);
+  std::vector<SuitMask> stored;
+  for (int k = 0; k < 200; ++k) {
+    // Distinct cards in play, each with its own number of irrelevant low ranks.
+    position.inPlay[0] = std::uniform_int_distribution<SuitMask>(1, ALL_RANKS)(random);
+    const SuitMask irrelevant = ranksBelow(SuitMask{1} << (k % 13));
+    if (std::find(stored.begin(), stored.end(), position.inPlay[0] & ~irrelevant) != stored.end())
+      continue;
+    stored.push_back(position.inPlay[0] & ~irrelevant);
+    ASSERT_TRUE(
+        table.storeResult(position, {irrelevant, 0, 0, 0}, SIGNATURE, WEST, 1 + k % 9, WEST_EAST));
+  }
+  std::uint32_t previous = GENERALITY_MASK, count = 0;
+  for (const TtEntryChunk* chunk = table.root(NOTRUMP, WEST)->entries; chunk; chunk = chunk->next)
+    for (std::uint32_t k = 0; k < chunk->count; ++k, ++count) {
+      const std::uint32_t generality = chunk->entries[k].boundsWord & GENERALITY_MASK;
+      EXPECT_LE(generality, previous);
+      previous = generality;
+    }
+  EXPECT_EQ(count, stored.size());
 }
 
 // Heights, balances, parents and key order of a tree; returns the height.
@@ -102,20 +129,28 @@ TEST(TranspositionTable, TreesStayBalanced) {
   }
 }
 
-TEST(TranspositionTable, BlockLimitFailsNodesAndDropsEntries) {
+TEST(TranspositionTable, BlockLimitDropsEntriesAndFailsNodes) {
   TranspositionTable table;
   table.setBlockLimit(1);
-  const SearchPosition position = tablePosition();
-  std::uint32_t key = 0;
-  while (table.storeResult(position, {0, 0, 0, 0}, {key, 0}, WEST, 1, WEST_EAST)) ++key;
-  EXPECT_GT(key, 100u);
-  EXPECT_EQ(table.blocksInUse(), 1u);
-  // An entry for an existing node that finds no memory is dropped without an error.
-  SearchPosition other = position;
-  other.inPlay[0] = ranks("AK54");
-  EXPECT_TRUE(table.storeResult(other, {0, 0, 0, 0}, {0, 0}, WEST, 1, WEST_EAST));
+  SearchPosition position = positionFromHands("AKQJT98765432...", "...", "...", "...", false);
+  // Entries of one node until the block is full: each store still succeeds, the last ones
+  // are simply not kept.
   IrrelevantRanks irrelevant = allIrrelevant();
-  EXPECT_EQ(table.lookupPosition(other, WEST, {0, 0}, {1, 9}, irrelevant), -1);
+  SuitMask cards = 1;
+  for (; cards <= ALL_RANKS; ++cards) {
+    position.inPlay[0] = cards;
+    ASSERT_TRUE(table.storeResult(position, {0, 0, 0, 0}, SIGNATURE, WEST, 1, WEST_EAST));
+    if (table.lookupPosition(position, WEST, SIGNATURE, {1, 9}, irrelevant) < 0) break;
+  }
+  EXPECT_GT(cards, 100u);
+  EXPECT_LE(cards, ALL_RANKS);
+  EXPECT_EQ(table.blocksInUse(), 1u);
+  // New nodes soon find no memory: the store reports the failure.
+  std::uint32_t key = 0;
+  while (key < 100 && table.storeResult(position, {0, 0, 0, 0}, {key, 0}, WEST, 1, WEST_EAST))
+    ++key;
+  EXPECT_LT(key, 100u);
+  EXPECT_EQ(table.blocksInUse(), 1u);
 
   table.clearTranspositionTable();
   EXPECT_EQ(table.blocksInUse(), 0u);
