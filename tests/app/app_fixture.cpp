@@ -124,6 +124,15 @@ DialogScript& DialogScript::then(Step step) {
   return *this;
 }
 
+DialogScript& DialogScript::on(const wchar_t* caption, std::function<void(HWND)> act) {
+  return then([caption, act = std::move(act)] {
+    HWND window = findDialog(caption);
+    if (!window || !IsWindowEnabled(window)) return false;
+    act(window);
+    return true;
+  });
+}
+
 void DialogScript::start() {
   runningScript = this;
   deadline = GetTickCount() + 30000;

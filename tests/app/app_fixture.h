@@ -53,6 +53,9 @@ class DialogScript {
  public:
   using Step = std::function<bool()>;  // true once it has acted
   DialogScript& then(Step step);
+  // Waits until the dialog or message box with the caption is up and enabled (no box over
+  // it), then acts on it; the action posts whatever closes it.
+  DialogScript& on(const wchar_t* caption, std::function<void(HWND)> act);
   // Starts the timer; run the program's modal operation after this.
   void start();
   // Every step ran, none timed out.

@@ -248,12 +248,9 @@ TEST_F(MainWindow, ASearchOutOfMemoryIsReportedToTheActiveWindow) {
   ASSERT_EQ(GetActiveWindow(), app.mainWindow);
   std::wstring text;
   DialogScript script;
-  script.then([&] {
-    HWND box = findDialog(L"Error");
-    if (!box) return false;
+  script.on(L"Error", [&](HWND box) {
     text = staticTexts(box);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
-    return true;
   });
   script.start();
   game().engine.jobError = 1;

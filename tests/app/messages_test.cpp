@@ -17,12 +17,9 @@ template <typename Show>
 Shown captureBox(const wchar_t* caption, WPARAM closeWith, Show show) {
   Shown shown;
   DialogScript script;
-  script.then([&] {
-    HWND box = findDialog(caption);
-    if (!box) return false;
+  script.on(caption, [&](HWND box) {
     shown = {windowText(box), staticTexts(box)};
     PostMessageW(box, WM_COMMAND, closeWith, 0);
-    return true;
   });
   script.start();
   show();
@@ -80,12 +77,9 @@ TEST_F(Messages, TheSystemMenuOpensTheAboutBox) {
     EXPECT_EQ(std::count(shown.text.begin(), shown.text.end(), L'\n'), 2) << shown.text;
   }
   DialogScript script;
-  script.then([&] {
-    HWND about = findDialog(L"About");
-    if (!about) return false;
+  script.on(L"About", [&](HWND about) {
     EnumChildWindows(about, checkTextFits, 0);
     PostMessageW(about, WM_COMMAND, IDOK, 0);
-    return true;
   });
   script.start();
   SendMessageW(app.mainWindow, WM_SYSCOMMAND, ID_ABOUT, 0);

@@ -35,9 +35,7 @@ TEST_F(NewDealDialog, OpensEmptyWithTheContractListsGreyedAndCancelChangesNothin
   DialogState state;
   std::wstring trumpNames;
   DialogScript script;
-  script.then([&] {
-    HWND dialog = findDialog(L"New Deal");
-    if (!dialog) return false;
+  script.on(L"New Deal", [&](HWND dialog) {
     state = readDialog(dialog);
     wchar_t name[32];
     for (int i = 0; i < 5; ++i) {
@@ -45,7 +43,6 @@ TEST_F(NewDealDialog, OpensEmptyWithTheContractListsGreyedAndCancelChangesNothin
       trumpNames += name + std::wstring(L",");
     }
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-    return true;
   });
   script.start();
   command(ID_NEW);
@@ -64,27 +61,20 @@ TEST_F(NewDealDialog, AFaultyHandIsReportedAndTheDialogKeepsTheTexts) {
   std::wstring caption, text, westAfter;
   DialogScript script;
   script
-      .then([&] {
-        HWND dialog = findDialog(L"New Deal");
-        if (!dialog) return false;
-        typeHands(dialog, hands);
-        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-        return true;
-      })
-      .then([&] {
-        HWND box = findDialog(L"New Deal Error");
-        if (!box) return false;
-        caption = windowText(box);
-        text = staticTexts(box);
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-        return true;
-      })
-      .then([&] {
-        HWND dialog = findDialog(L"New Deal");
-        if (!dialog || findDialog(L"New Deal Error")) return false;
+      .on(L"New Deal",
+          [&](HWND dialog) {
+            typeHands(dialog, hands);
+            PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+          })
+      .on(L"New Deal Error",
+          [&](HWND box) {
+            caption = windowText(box);
+            text = staticTexts(box);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+          })
+      .on(L"New Deal", [&](HWND dialog) {  // enabled again: the box has gone
         westAfter = windowText(GetDlgItem(dialog, IDC_HAND_WEST));
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-        return true;
       });
   script.start();
   command(ID_NEW);
@@ -99,16 +89,13 @@ TEST_F(NewDealDialog, ASpecifiedContractStartsPlayAtOnceAndTheNextOpeningShowsTh
   const wchar_t* const hands[4] = {L"AK32.K54.QJ9.876", L"QJ7.AQJ2.K86.KT9", L"T986.T9.A754.AJ5",
                                    L""};
   DialogScript script;
-  script.then([&] {
-    HWND dialog = findDialog(L"New Deal");
-    if (!dialog) return false;
+  script.on(L"New Deal", [&](HWND dialog) {
     typeHands(dialog, hands);
     CheckDlgButton(dialog, IDC_SPECIFY_CONTRACT, BST_CHECKED);
     SendMessageW(dialog, WM_COMMAND, IDC_SPECIFY_CONTRACT, 0);
     SendDlgItemMessageW(dialog, IDC_TRUMP_SUIT, CB_SETCURSEL, HEARTS, 0);
     SendDlgItemMessageW(dialog, IDC_OPENING_LEADER, CB_SETCURSEL, EAST, 0);
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-    return true;
   });
   script.start();
   command(ID_NEW);
@@ -123,12 +110,9 @@ TEST_F(NewDealDialog, ASpecifiedContractStartsPlayAtOnceAndTheNextOpeningShowsTh
 
   DialogState state;
   DialogScript again;
-  again.then([&] {
-    HWND dialog = findDialog(L"New Deal");
-    if (!dialog) return false;
+  again.on(L"New Deal", [&](HWND dialog) {
     state = readDialog(dialog);
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-    return true;
   });
   again.start();
   command(ID_NEW);
@@ -143,12 +127,9 @@ TEST_F(NewDealDialog, ASpecifiedContractStartsPlayAtOnceAndTheNextOpeningShowsTh
 TEST_F(NewDealDialog, WithoutTheBoxAPartialDealStartsTheTableWithoutLevels) {
   const wchar_t* const hands[4] = {L"AK.Q", L"QJ.A", L"T9.K", L"87.J"};
   DialogScript script;
-  script.then([&] {
-    HWND dialog = findDialog(L"New Deal");
-    if (!dialog) return false;
+  script.on(L"New Deal", [&](HWND dialog) {
     typeHands(dialog, hands);
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-    return true;
   });
   script.start();
   command(ID_NEW);

@@ -23,7 +23,7 @@ TableHit hitAt(const Game& game, int x, int y) {
 
 class PlayHitTest : public ::testing::Test {
  protected:
-  void SetUp() override { table.startPlay(fixtures::fullDeal(), WEST, SPADES); }
+  void SetUp() override { table.startPlay(fixtures::tableDeal(), WEST, SPADES); }
   fixtures::TableGame table;
 };
 
