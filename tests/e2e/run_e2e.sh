@@ -1,0 +1,219 @@
+#!/usr/bin/env bash
+# End-to-end tests: tricklet.exe started under Wine as a user starts it (no argument, a one-game
+# file, a multi-game file, a broken file), driven with real clicks and keys, and checked by
+# reading the screen back at points of the table geometry.
+# Usage (inside tools/wine-session.sh): run_e2e.sh TRICKLET_EXE FIXTURE_FOLDER [ARTIFACT_FOLDER]
+set -u
+exe=$1
+fixtures=$2
+export E2E_ARTIFACTS=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+[ -n "$E2E_ARTIFACTS" ] && mkdir -p "$E2E_ARTIFACTS"
+# shellcheck source=tests/e2e/e2e_lib.sh
+source "$here/e2e_lib.sh"
+# shellcheck source=tests/e2e/table_geometry.sh
+source "$here/table_geometry.sh"
+# shellcheck source=tests/e2e/table_probes.sh
+source "$here/table_probes.sh"
+e2e_require_session
+trap 'e2e_end_started_processes; rm -rf "$E2E_WORK_DIR"' EXIT
+trap 'exit 130' INT TERM
+
+windows_path() { echo "Z:$1"; }
+
+# ---- scenario 1: no argument; the About box and the New Deal dialog ----
+
+startup_shows_only_buttons() {
+  find_buttons || return 1
+  # Everything right of and below the button block is felt.
+  rect_is_felt 250 0 "$CLIENT_WIDTH" "$CLIENT_HEIGHT" && rect_is_felt 0 130 250 "$CLIENT_HEIGHT"
+}
+
+about_box() {
+  press alt+space
+  press Up Return  # Up from no selection picks the last item, "About"
+  window_appears About 10 || return 1
+  press Escape
+  wait_for_window_gone About 10
+}
+
+new_deal_invalid() {
+  press F2
+  window_appears "New Deal" 10 || return 1
+  type_text "AKQJ10"
+  press Return
+  window_appears "New Deal Error" 10 || return 1
+  message_box_shown "Invalid character." || return 1
+  press Return
+  wait_for_window_gone "New Deal Error" 10 || return 1
+  # The dialog stays open with the texts as typed; Escape leaves it without a deal.
+  [ -n "$(visible_window "New Deal")" ] || return 1
+  press Escape
+  wait_for_window_gone "New Deal" 10
+}
+
+new_deal_valid() {
+  press F2
+  window_appears "New Deal" 10 || return 1
+  type_text "AKQJT98765432"
+  press Tab
+  type_text ".AKQJT98765432"
+  press Tab
+  type_text "..AKQJT98765432"
+  press Tab
+  type_text "...AKQJT98765432"
+  press Return
+  wait_for_window_gone "New Deal" 10
+}
+
+# West typed the spades and East the diamonds: no red in West's hand, red in East's.
+table_after_new_deal() {
+  local seat
+  for seat in 0 1 2 3; do hand_holds "$seat" 13 || return 1; done
+  ! region_has "$CARD_RED" $(hand_rect 0) && region_has "$CARD_RED" $(hand_rect 2) &&
+    contract_cells_solved -1
+}
+
+scenario_no_argument() {
+  echo "-- started without a file"
+  start_tricklet "$exe" || { E2E_FAILURES=$((E2E_FAILURES + 1)); return; }
+  check "the client area is ${CLIENT_WIDTH} x ${CLIENT_HEIGHT}" \
+    test "$CLIENT_SEEN_WIDTH x $CLIENT_SEEN_HEIGHT" = "$CLIENT_WIDTH x $CLIENT_HEIGHT"
+  check "only the six buttons are drawn, on green (0,128,0)" wait_until 10 startup_shows_only_buttons
+  check "the system menu opens the About box, Escape closes it" about_box
+  check "a hand with an invalid character shows \"Invalid character.\" under \"New Deal Error\"" \
+    new_deal_invalid
+  capture
+  check "a cancelled New Deal dialog leaves the table empty" hand_is_empty 0
+  check "four typed hands become the deal" new_deal_valid
+  check "the new deal shows 13 cards a hand and its solved contract table" \
+    wait_until 60 table_after_new_deal
+  stop_tricklet
+}
+
+# ---- scenario 2: a one-game file on the command line: table, play, navigation, replay ----
+# one_game.pbn: North T98.KJ2.AT42.Q52, East 7432.AT874.Q63.9, South AJ6.5.KJ987.JT84,
+# West KQ5.Q963.5.AK763; recorded 3D by South, West leads the club ace.
+# West's hand on the table: SK SQ S5 HQ H9 H6 H3 CA CK C7 C6 C3 D5 (club ace is card 7).
+# North's: ST S9 S8 HK HJ H2 CQ C5 C2 DA DT D4 D2 (clubs are cards 6 to 8).
+
+west_leads_with_circles() {  # colour pattern of the 13 circles under West's cards
+  circles_are "$1" 0 13 0 1 2 3 4 5 6 7 8 9 10 11 12 && strip_is_empty 1 && strip_is_empty 2 &&
+    strip_is_empty 3
+}
+
+after_club_ace() {
+  trick_card_shown 0 && hand_holds 0 12 && strip_is_empty 0 &&
+    circles_are "$BEST|$WORSE|$PENDING" 1 13 6 7 8
+}
+
+back_at_first_lead() {
+  trick_is_empty && hand_holds 0 13 && west_leads_with_circles "$BEST|$WORSE"
+}
+
+table_shown_again() {
+  trick_is_empty && hand_holds 0 13 && contract_cells_solved 3
+}
+
+scenario_one_game() {
+  echo "-- started with a one-game file"
+  start_tricklet "$exe" "$(windows_path "$fixtures/one_game.pbn")" ||
+    { E2E_FAILURES=$((E2E_FAILURES + 1)); return; }
+  capture
+  check "the only game loads at once: no Load Deal dialog" test -z "$(visible_window "Load Deal")"
+  check "the contract table starts as yellow \"?\" cells" contract_cells_all "$PENDING" 3
+  check "the cells turn to green and red levels" wait_until 90 contract_cells_solved 3
+  find_buttons
+  click $(contract_cell_centre 3 2 1)
+  check "choosing South's diamond cell starts play: circles under West's cards" \
+    wait_until 10 west_leads_with_circles "$BEST|$WORSE|$PENDING"
+  check "the circles get their values" wait_until 90 west_leads_with_circles "$BEST|$WORSE"
+  click $(hand_card_point 0 13 7)
+  check "clicking the club ace moves it to the trick and the circles to North" \
+    wait_until 30 after_club_ace
+  click_button $BUTTON_BACK
+  check "Back takes the card back to West's hand" wait_until 30 back_at_first_lead
+  click_button $BUTTON_FORWARD
+  check "Forward plays it again" wait_until 30 after_club_ace
+  click_button $BUTTON_TO_START
+  check "To Start returns to the contract table" wait_until 30 table_shown_again
+  click_button $BUTTON_REPLAY
+  check "Replay chooses the recorded contract" wait_until 30 back_at_first_lead
+  press Insert
+  check "Replay (Insert) plays the recorded lead, the club ace" wait_until 30 after_club_ace
+  stop_tricklet
+}
+
+# ---- scenario 3: a multi-game file lists its games; a double click loads one ----
+# three_games.pbn: two full deals around a partial deal of four cards a hand (game 2).
+
+list_rows() {  # dialog -> the vertical bands of text in the list's Info column
+  local geometry
+  read -r -a geometry <<<"$(window_geometry "$1")"
+  import -window root -crop "1x$((geometry[3] * 3 / 4))+$((geometry[0] + 30))+$((geometry[1] + 20))" \
+    +repage txt:- 2>/dev/null | awk -v top="$((geometry[1] + 20))" '
+    NR > 1 { split($1, at, "[,:]"); y = at[2] + top
+             dark = ($3 ~ /^#[0-3]/) ; if (dark && start == "") start = y
+             if (!dark && start != "") { print start, y; start = "" } }'
+}
+
+partial_deal_loaded() {
+  local seat
+  for seat in 0 1 2 3; do hand_holds "$seat" 4 || return 1; done
+  contract_cells_all "$NEUTRAL" -1
+}
+
+scenario_multi_game() {
+  echo "-- started with a file of three games"
+  start_tricklet "$exe" "$(windows_path "$fixtures/three_games.pbn")" ||
+    { E2E_FAILURES=$((E2E_FAILURES + 1)); return; }
+  local dialog rows
+  dialog=$(wait_for_window "Load Deal" 20)
+  check "the Load Deal dialog opens" test -n "$dialog"
+  [ -n "$dialog" ] || { stop_tricklet; return; }
+  sleep 0.5
+  mapfile -t rows < <(list_rows "$dialog")
+  # The first band is the column header, then one band per game.
+  check "the list shows the three games" test ${#rows[@]} -eq 4
+  if [ ${#rows[@]} -ge 3 ]; then
+    local geometry top bottom
+    read -r -a geometry <<<"$(window_geometry "$dialog")"
+    read -r top bottom <<<"${rows[2]}"
+    double_click $((geometry[0] + 60)) $(((top + bottom) / 2))
+  fi
+  check "a double click loads that game and hides the dialog" wait_for_window_gone "Load Deal" 10
+  check "the second game, a partial deal, is on the table with grey contract cells" \
+    wait_until 30 partial_deal_loaded
+  stop_tricklet
+}
+
+# ---- scenario 4: a broken file ----
+
+scenario_broken_file() {
+  echo "-- started with a broken file"
+  local path
+  path=$(windows_path "$fixtures/broken.pbn")
+  start_tricklet "$exe" "$path" || { E2E_FAILURES=$((E2E_FAILURES + 1)); return; }
+  check "a message box \"Open File Error\" appears" window_appears "Open File Error" 20
+  check "it names the file and says \"File is not a valid PBN file.\"" \
+    message_box_shown "$path\\r\\nFile is not a valid PBN file."
+  press Return
+  check "OK closes it and leaves the Load Deal dialog open" wait_for_window_gone "Open File Error" 10
+  check "the Load Deal dialog is shown" test -n "$(visible_window "Load Deal")"
+  press Escape
+  check "Escape hides the dialog" wait_for_window_gone "Load Deal" 10
+  capture
+  check "no deal is on the table" hand_is_empty 3
+  stop_tricklet
+}
+
+scenario_no_argument
+scenario_one_game
+scenario_multi_game
+scenario_broken_file
+
+if [ "$E2E_FAILURES" -gt 0 ]; then
+  echo "$E2E_FAILURES end-to-end check(s) failed"
+  exit 1
+fi
+echo "all end-to-end checks passed"
