@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "cli/commands.h"
 #include "tests/cli/command_run.h"
 #include "tests/cli/failing_writer.h"
+#include "tests/cli/one_file_folder.h"
 
 namespace tricklet::cli {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::CommandRun;
 using testing::FailingStep;
 using testing::FailingWriter;
@@ -111,30 +109,9 @@ TEST(Annotate, LoneLineFeedsStayLoneLineFeeds) {
       << run.out;
 }
 
-class AnnotateInPlace : public ::testing::Test {
+class AnnotateInPlace : public testing::OneFileFolder {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("tricklet-annotate-" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    file = folder / "night.pbn";
-    std::ofstream(file, std::ios::binary) << INPUT;
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  std::string contents() const {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  std::size_t filesInFolder() const {
-    return static_cast<std::size_t>(
-        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-  }
-
-  fs::path folder;
-  fs::path file;
+  void SetUp() override { createFile("night.pbn", INPUT); }
 };
 
 TEST_F(AnnotateInPlace, ReplacesTheFile) {
