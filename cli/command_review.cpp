@@ -140,7 +140,7 @@ void printJsonReview(std::ostream& out, const GameInput& game, const Review& rev
 
 void printTextReview(std::ostream& out, const GameInput& game, const Review& review) {
   out << gamePlace(game) << ": " << contractName(game.deal) << " by "
-      << seatLetter(game.deal.declarer) << ", double dummy " << review.ddTricks << " tricks, ";
+      << seatLetter(game.deal.declarer) << ": double dummy " << review.ddTricks << ", ";
   if (review.tricks >= 0)
     out << "taken " << review.tricks << '\n';
   else

@@ -125,7 +125,7 @@ TEST(Review, CostsOfARecordedPlayAddUp) {
 TEST(Review, TextListsCostlyCardsWithTheBestInstead) {
   const CommandRun run = runCommand(runReview, {"--game", "4", CLUB_NIGHT});
   EXPECT_EQ(run.out, CLUB_NIGHT +
-                         ": game 4 (board 5): NT by S, double dummy 1 tricks, taken 2\n"
+                         ": game 4 (board 5): NT by S: double dummy 1, taken 2\n"
                          "  trick 1 W H3 cost 1 (best: SA)\n"
                          "  lost: N 0 E 0 S 0 W 1\n");
 }
