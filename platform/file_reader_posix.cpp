@@ -43,6 +43,17 @@ std::uint32_t windowsErrorFromErrno(int number) {
   }
 }
 
+// Windows tells a missing file (2) from a missing folder on the way to it (3); ENOENT is both.
+std::uint32_t missingFileError(const char* path) {
+  const std::string text(path);
+  const std::size_t slash = text.rfind('/');
+  if (slash == std::string::npos || slash == 0) return ERROR_FILE_NOT_FOUND_CODE;
+  struct stat status;
+  const bool folderExists =
+      stat(text.substr(0, slash).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+  return folderExists ? ERROR_FILE_NOT_FOUND_CODE : ERROR_PATH_NOT_FOUND_CODE;
+}
+
 }  // namespace
 
 PathText pathFromArgument(const char* argument) { return argument; }
@@ -53,7 +64,7 @@ bool SystemFile::open(const PathChar* path, std::uint32_t& error) {
   do descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
   while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) {
-    error = windowsErrorFromErrno(errno);
+    error = errno == ENOENT ? missingFileError(path) : windowsErrorFromErrno(errno);
     return false;
   }
   // Windows refuses to open a folder as a file; do the same.

@@ -219,9 +219,10 @@ TEST_F(FileOpening, OpensReadsAndReportsSystemCodes) {
   EXPECT_EQ(reader.error, ERROR_FILE_NOT_FOUND_CODE);
   EXPECT_EQ(reader.file, nullptr) << "a failed open leaves no file open";
   EXPECT_FALSE(openPbnFile(reader, (folder / "missing" / "x.pbn").native().c_str()));
-  EXPECT_TRUE(reader.error == ERROR_PATH_NOT_FOUND_CODE ||
-              reader.error == ERROR_FILE_NOT_FOUND_CODE)
-      << reader.error;
+  EXPECT_EQ(reader.error, ERROR_PATH_NOT_FOUND_CODE);
+  const std::filesystem::path throughFile = folder / "game.pbn" / "x.pbn";
+  EXPECT_FALSE(openPbnFile(reader, throughFile.native().c_str())) << "a file is no folder";
+  EXPECT_EQ(reader.error, ERROR_PATH_NOT_FOUND_CODE);
   EXPECT_FALSE(openPbnFile(reader, folder.native().c_str()));
   EXPECT_EQ(reader.error, ERROR_ACCESS_DENIED_CODE) << "a folder is not a file";
 }
