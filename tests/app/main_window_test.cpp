@@ -94,6 +94,16 @@ TEST_F(MainWindow, AContractCellStartsPlayWithCirclesUnderTheLeadersCards) {
   EXPECT_GE(values.selectedSlot, 0);
   const Rect& northStrip = geometry().stripRects[NORTH];
   EXPECT_EQ(pixelAt(northStrip.left + 20, northStrip.top + 12), FELT);
+
+  // Values not complete: every playable card shows a yellow circle.
+  game().worker.stopAnalysis();
+  game().engine.valuesReady[0] = 0;
+  computeDisplayValues(game());
+  InvalidateRect(app.mainWindow, nullptr, TRUE);
+  for (int slot = 0; slot < 13; ++slot) {
+    if (slot == values.selectedSlot) continue;
+    EXPECT_EQ(fillOfCircle(slot), PENDING) << slot;
+  }
 }
 
 TEST_F(MainWindow, ClickingACardPlaysItToTheTrickAndTheCirclesMoveOn) {
@@ -124,6 +134,15 @@ TEST_F(MainWindow, BackForwardToStartAndReplayFollowTheRecordedGame) {
   EXPECT_EQ(game().play.declarer, NORTH);
   EXPECT_EQ(game().play.strain, NOTRUMP);
   EXPECT_EQ(game().play.toMove, EAST);
+  waitForAnalysis();
+  // The recorded lead, the six of spades, is marked by a cyan triangle by its circle.
+  const int recordedSlot = 3;  // East holds T 9 8 6 of spades in slots 0 to 3
+  ASSERT_EQ(game().display.handLayout[EAST * 13 + recordedSlot], cardOf(SPADES, 4));
+  const Point circle = circleOf(recordedSlot);
+  const int stripTop = geometry().stripRects[EAST].top;
+  EXPECT_EQ(circle.y, stripTop + 20);  // the fourth circle stands in the lower row
+  EXPECT_EQ(pixelAt(circle.x + 12, stripTop + 3), RGB(0, 255, 255));
+  EXPECT_EQ(pixelAt(circleOf(2).x + 12, stripTop + 41), FELT);  // no marker by another card
   for (int step = 1; step <= 5; ++step) {
     command(ID_REPLAY);
     ASSERT_EQ(game().play.playIndex, step);
@@ -218,6 +237,14 @@ TEST_F(MainWindow, AButtonRunsItsCommandOnlyWhenReleasedOverIt) {
   pumpMessages();
   EXPECT_EQ(app.toolbarButtons[2].pressed, 0);
   EXPECT_EQ(game().play.playIndex, 0);
+}
+
+TEST_F(MainWindow, AThemeChangeLaysTheButtonsOutAgain) {
+  const RECT before = app.toolbarButtons[5].rect;
+  SendMessageW(app.mainWindow, WM_THEMECHANGED, 0, 0);
+  SendMessageW(app.mainWindow, WM_SYSCOLORCHANGE, 0, 0);
+  EXPECT_TRUE(EqualRect(&before, &app.toolbarButtons[5].rect));
+  EXPECT_NE(pixelAt(before.left + 3, before.bottom - 4), FELT);
 }
 
 TEST_F(MainWindow, TheAcceleratorTableHoldsTheEightKeys) {
