@@ -1,4 +1,7 @@
-#include <commctrl.h>
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>  // needs windows.h first
+// clang-format on
 
 #include "app/startup_win.h"
 #include "app_fixture.h"
