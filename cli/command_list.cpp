@@ -1,5 +1,6 @@
 // list: the games of PBN files as the Load Deal dialog lists them, in file order.
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "cli/commands.h"
@@ -13,6 +14,7 @@ namespace tricklet::cli {
 namespace {
 
 const char LIST_USAGE[] = "usage: tricklet-cli list [--json] FILE...\n";
+constexpr int ROWS_PER_BLOCK = 1024;
 
 // The program's message for a failed open, from its string table.
 const char* openFailureText(int failure) {
@@ -86,12 +88,18 @@ int runList(const Arguments& arguments, const CommandStreams& streams) {
       continue;
     }
     closePbnFile(reader);
+    // Rows are formatted in blocks: a stream tied to the C library writes each piece alone.
+    std::ostringstream block;
     int game = 0;
     for (const GameRowCollector::Row& row : rows.rows) {
       if (json)
-        printJsonRow(streams.out, file, ++game, row);
+        printJsonRow(block, file, ++game, row);
       else
-        printTextRow(streams.out, file, ++game, row);
+        printTextRow(block, file, ++game, row);
+      if (game % ROWS_PER_BLOCK == 0 || game == static_cast<int>(rows.rows.size())) {
+        streams.out << block.str();
+        block.str({});
+      }
     }
     streams.out.flush();
   }
