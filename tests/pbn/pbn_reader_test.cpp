@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "pbn/game_tags.h"
 #include "pbn/pbn_tokenizer.h"
 #include "pbn_test_support.h"
 
@@ -185,6 +186,11 @@ TEST(PbnReader, StopsAtThePositionLimitWithAnOutOfMemoryCode) {
   EXPECT_EQ(nextToken(reader, token), PbnTokenKind::EndOfInput);
   EXPECT_EQ(reader.error, ERROR_OUTOFMEMORY_CODE);
   EXPECT_EQ(reader.position, PBN_POSITION_LIMIT) << "the end is never given back";
+
+  RecordedDeal deal{};
+  int failure = -1;
+  EXPECT_FALSE(loadPbnGame(reader, PBN_POSITION_LIMIT - 2, deal, failure));
+  EXPECT_EQ(failure, static_cast<int>(ERROR_OUTOFMEMORY_CODE)) << "a game at the limit";
 
   EndlessFile carriageReturn("\r\n");
   startPbnReader(reader, carriageReturn);
