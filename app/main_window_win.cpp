@@ -173,7 +173,7 @@ LRESULT onCreate(HWND window) {
   layoutButtons(window);
   HMENU systemMenu = GetSystemMenu(window, FALSE);
   wchar_t about[64];
-  if (LoadStringW(app.appInstance, IDS_ABOUT_MENU, about, 64) == 0) lstrcpyW(about, L"About");
+  if (LoadStringW(app.appInstance, IDS_ABOUT_MENU, about, 64) == 0) about[0] = 0;
   AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(systemMenu, MF_STRING, ID_ABOUT, about);
   return 0;

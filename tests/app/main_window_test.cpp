@@ -247,6 +247,22 @@ TEST_F(MainWindow, AThemeChangeLaysTheButtonsOutAgain) {
   EXPECT_NE(pixelAt(before.left + 3, before.bottom - 4), FELT);
 }
 
+TEST_F(MainWindow, WithoutVisualStylesButtonsHaveClassicEdges) {
+  CloseThemeData(app.draw.buttonTheme);
+  app.draw.buttonTheme = nullptr;
+  ToolbarButton& button = app.toolbarButtons[0];
+  const RECT& r = button.rect;
+  InvalidateRect(app.mainWindow, &r, TRUE);
+  EXPECT_EQ(pixelAt(r.left, r.top + 5), GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(pixelAt(r.right - 1, r.top + 5), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(pixelAt(r.left + 2, r.bottom - 3), GetSysColor(COLOR_BTNFACE));
+  pressButton(0);  // pushed in: the edges swap
+  EXPECT_EQ(pixelAt(r.left, r.top + 5), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(pixelAt(r.right - 1, r.top + 5), GetSysColor(COLOR_BTNHIGHLIGHT));
+  button.pressed = 0;
+  SendMessageW(app.mainWindow, WM_THEMECHANGED, 0, 0);
+}
+
 TEST_F(MainWindow, TheAcceleratorTableHoldsTheEightKeys) {
   HACCEL table = LoadAcceleratorsW(app.appInstance, MAKEINTRESOURCEW(IDA_MAIN));
   ASSERT_NE(table, nullptr);
