@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/rank_compression.h"
 #include "engine/search_types.h"
 #include "engine/transposition_table.h"
 #include "play/play_records.h"
@@ -23,6 +24,7 @@ struct Engine {
 
   SearchPosition position{};
   TranspositionTable table;
+  CompressionCache compression;
 
   // Cross-thread control flags; the search polls stopRequested without a lock.
   std::atomic<int> stopRequested{0};

@@ -66,8 +66,8 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
   return target;
 }
 
-int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard, int ledSuit,
-                int target, IrrelevantRanks& out) {
+[[gnu::flatten]] int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard,
+                                 int ledSuit, int target, IrrelevantRanks& out) {
   // 1. Local copies of the hands, named from the mover.
   SuitMask hands[4][4];
   SuitMask* m = hands[0];

@@ -1,13 +1,34 @@
 #include "engine/rank_compression.h"
 
+#include <cstring>
+
 namespace tricklet {
 
 namespace {
 
-Seat holderOf(const SearchPosition& position, int suit, SuitMask card) {
-  Seat seat = 0;
-  while (!(position.holdings[seat * 4 + suit] & card)) ++seat;
-  return seat;
+SuitMask compressSuit(const SearchPosition& position, int suit) {
+  const SuitMask inPlay = position.inPlay[suit];
+  const SuitMask held[4] = {position.holdings[suit], position.holdings[4 + suit],
+                            position.holdings[8 + suit], position.holdings[12 + suit]};
+  // Below the lowest dealt card that has gone, every card already is its own replacement.
+  const SuitMask gone = (held[0] | held[1] | held[2] | held[3]) & ~inPlay;
+  if (!gone) return inPlay;
+  const SuitMask kept = ranksBelow(lowestBit(gone));
+  SuitMask compressed = inPlay & kept;
+  SuitMask allowed = ~kept;
+  // Each further card, lowest first, becomes its holder's lowest dealt card above the
+  // previous replacement.
+  for (SuitMask cards = inPlay & ~kept; cards; cards = clearLowestBit(cards)) {
+    const SuitMask card = lowestBit(cards);
+    const SuitMask holder = (held[0] & card)   ? held[0]
+                            : (held[1] & card) ? held[1]
+                            : (held[2] & card) ? held[2]
+                                               : held[3];
+    const SuitMask replacement = lowestBit(holder & allowed);
+    compressed |= replacement;
+    allowed = ranksAbove(replacement);
+  }
+  return compressed;
 }
 
 }  // namespace
@@ -15,16 +36,22 @@ Seat holderOf(const SearchPosition& position, int suit, SuitMask card) {
 void compressRanks(SearchPosition& position, SuitMask save[4]) {
   for (int suit = 0; suit < 4; ++suit) {
     save[suit] = position.inPlay[suit];
-    SuitMask compressed = 0;
-    SuitMask allowed = ALL_RANKS;
-    // Each card, lowest first, becomes its holder's lowest dealt card above the previous one.
-    for (SuitMask cards = save[suit]; cards; cards = clearLowestBit(cards)) {
-      const Seat holder = holderOf(position, suit, lowestBit(cards));
-      const SuitMask replacement = lowestBit(position.holdings[holder * 4 + suit] & allowed);
-      compressed |= replacement;
-      allowed = ranksAbove(replacement);
-    }
-    position.inPlay[suit] = compressed;
+    position.inPlay[suit] = compressSuit(position, suit);
+  }
+}
+
+void CompressionCache::compressRanks(SearchPosition& position, SuitMask save[4]) {
+  if (std::memcmp(holdings, position.holdings, sizeof holdings) != 0) {
+    std::memcpy(holdings, position.holdings, sizeof holdings);
+    std::memset(compressed, 0, sizeof compressed);
+  }
+  for (int suit = 0; suit < 4; ++suit) {
+    const SuitMask inPlay = position.inPlay[suit];
+    save[suit] = inPlay;
+    if (!inPlay) continue;
+    std::uint16_t& known = compressed[suit][inPlay];
+    if (!known) known = static_cast<std::uint16_t>(compressSuit(position, suit));
+    position.inPlay[suit] = known;
   }
 }
 

@@ -4,12 +4,26 @@
 // pair is always used around the search of one trick: compress, search, expand.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/search_types.h"
 
 namespace tricklet {
 
 // Saves inPlay into save and replaces it by its compressed form.
 void compressRanks(SearchPosition& position, SuitMask save[4]);
+
+// The same, remembering every compressed suit: a suit compresses the same way whenever it
+// has the same cards in play, as long as the holdings stay the same. The search meets the
+// same few hundred holdings per suit millions of times.
+class CompressionCache {
+ public:
+  void compressRanks(SearchPosition& position, SuitMask save[4]);
+
+ private:
+  SuitMask holdings[16] = {};                       // what the entries were computed for
+  std::uint16_t compressed[4][ALL_RANKS + 1] = {};  // [suit][cards in play], 0 not yet known
+};
 
 // Rewrites irrelevant from the compressed position to the saved one and restores inPlay.
 void expandIrrelevantRanks(SearchPosition& position, IrrelevantRanks& irrelevant,

@@ -52,6 +52,15 @@ constexpr int bitCount(SuitMask x) {
   return static_cast<int>((x * 0x01010101u) >> 24);
 }
 
+// The bit counts of two suits at once: a's in bits 0..4, b's in bits 16..20.
+constexpr std::uint32_t bitCountPair(SuitMask a, SuitMask b) {
+  std::uint32_t x = a | (b << 16);
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+  return (x + (x >> 8)) & 0x001F001Fu;
+}
+
 // 1 + the index of the highest bit; 0 for 0.
 constexpr int bitLength(SuitMask x) { return x ? 32 - __builtin_clz(x) : 0; }
 

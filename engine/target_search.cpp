@@ -9,9 +9,6 @@ namespace tricklet {
 
 namespace {
 
-// Ranks from two upward, for the discard loops.
-constexpr SuitMask FIRST_RANK_BIT = 1;
-
 template <unsigned HOOKS>
 class TargetSearch {
  public:
@@ -107,13 +104,20 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // 2. Lengths, for the table key and the lead order.
   int lengths[4][4];
   LengthSignature signature{0, 0};
-  for (Seat seat = 0; seat < 4; ++seat)
-    for (int suit = 0; suit < 4; ++suit) {
-      lengths[seat][suit] = bitCount(cardsHeld(position, seat, suit));
-      const auto field = static_cast<std::uint32_t>(lengths[seat][suit])
-                         << (4 * suit + 16 * (seat & 1));
-      (seat < 2 ? signature.westNorthLengths : signature.eastSouthLengths) |= field;
-    }
+  for (Seat seat = 0; seat < 4; ++seat) {
+    const std::uint32_t suits01 =
+        bitCountPair(cardsHeld(position, seat, 0), cardsHeld(position, seat, 1));
+    const std::uint32_t suits23 =
+        bitCountPair(cardsHeld(position, seat, 2), cardsHeld(position, seat, 3));
+    int* length = lengths[seat];
+    length[0] = static_cast<int>(suits01 & 0xFF);
+    length[1] = static_cast<int>(suits01 >> 16);
+    length[2] = static_cast<int>(suits23 & 0xFF);
+    length[3] = static_cast<int>(suits23 >> 16);
+    const std::uint32_t fields = (length[0] | length[1] << 4 | length[2] << 8 | length[3] << 12)
+                                 << (16 * (seat & 1));
+    (seat < 2 ? signature.westNorthLengths : signature.eastSouthLengths) |= fields;
+  }
 
   // 3. Table probe.
   if (TABLE) {
@@ -323,12 +327,18 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
                                       const Targets& targets, const SearchTrick& trickAfter,
                                       Seat next, IrrelevantRanks& irrelevant) {
   // Rank by rank from the two upward; a failure only ever removes tops, so one pass does.
-  for (SuitMask rank = FIRST_RANK_BIT; rank <= TOP_RANK_BIT; rank <<= 1)
+  for (SuitMask from = ALL_RANKS;;) {
+    SuitMask candidates = 0;
+    for (int suit = firstSuit; suit < 4; ++suit) candidates |= groups[suit].tops;
+    candidates &= from;
+    if (!candidates) return false;
+    const SuitMask rank = lowestBit(candidates);
     for (int suit = firstSuit; suit < 4; ++suit)
       if ((groups[suit].tops & rank) &&
           tryCard(rank, suit, groups[suit], side, targets, trickAfter, next, irrelevant))
         return true;
-  return false;
+    from = ranksAbove(rank);
+  }
 }
 
 template <unsigned HOOKS>
@@ -381,7 +391,7 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
   if (targets[winnerSide] > 1) {
     --targets[winnerSide];
     SuitMask save[4];
-    compressRanks(position, save);
+    engine.compression.compressRanks(position, save);
     result = searchLead(targets, winner, irrelevant);
     expandIrrelevantRanks(position, irrelevant, save);
   }
