@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine_fixture.h"
 
 namespace tricklet::testing {
@@ -59,6 +61,30 @@ TEST(ExpandIrrelevantRanks, TranslatesTheLowestRelevantCardBack) {
   irrelevant[0] = ALL_RANKS;
   expandIrrelevantRanks(position, irrelevant, save);
   EXPECT_EQ(irrelevant[0], ALL_RANKS);
+}
+
+TEST(CompressionCache, GivesThePlainCompressionAcrossChangingHoldings) {
+  std::mt19937 random(13);
+  CompressionCache cache;
+  for (int deal = 0; deal < 20; ++deal) {
+    const CardOwners owners = randomDeal(random, 13);
+    SearchPosition dealt{};
+    for (CardIndex card = 0; card < 52; ++card)
+      dealt.holdings[owners[card] * 4 + suitOf(card)] |= rankBit(card);
+    for (int k = 0; k < 200; ++k) {
+      SearchPosition plain = dealt;
+      for (int suit = 0; suit < 4; ++suit)
+        plain.inPlay[suit] = std::uniform_int_distribution<SuitMask>(0, ALL_RANKS)(random);
+      SearchPosition cached = plain;
+      SuitMask plainSave[4], cachedSave[4];
+      compressRanks(plain, plainSave);
+      cache.compressRanks(cached, cachedSave);
+      for (int suit = 0; suit < 4; ++suit) {
+        ASSERT_EQ(cached.inPlay[suit], plain.inPlay[suit]) << deal << " " << k;
+        ASSERT_EQ(cachedSave[suit], plainSave[suit]);
+      }
+    }
+  }
 }
 
 }  // namespace
