@@ -136,6 +136,23 @@ BatchItemResult analyseItem(const TableItem& item, bool json, bool withPar, Anal
   return result;
 }
 
+// --dealer and --vul, for deals whose file does not give them.
+bool readGameDefaults(const ParsedOptions& options, GameDefaults& defaults, std::string& error) {
+  if (options.has("--dealer") &&
+      (defaults.dealer = parseSeat(options.value("--dealer"))) == NO_SEAT) {
+    error = "--dealer needs a seat W, N, E or S";
+    return false;
+  }
+  Vulnerability vulnerability;
+  if (!options.has("--vul")) return true;
+  if (!parseVulnerability(options.value("--vul"), vulnerability)) {
+    error = "--vul needs None, NS, EW or All";
+    return false;
+  }
+  defaults.vulnerability = vulnerability;
+  return true;
+}
+
 }  // namespace
 
 int runTable(const Arguments& arguments, const CommandStreams& streams) {
@@ -146,19 +163,8 @@ int runTable(const Arguments& arguments, const CommandStreams& streams) {
   BatchSettings settings;
   GameDefaults defaults;
   std::string error;
-  if (parseOptions(arguments, specs, options, error) &&
-      readBatchSettings(options, settings, error)) {
-    if (options.has("--dealer") &&
-        (defaults.dealer = parseSeat(options.value("--dealer"))) == NO_SEAT)
-      error = "--dealer needs a seat W, N, E or S";
-    Vulnerability vulnerability;
-    if (options.has("--vul")) {
-      if (parseVulnerability(options.value("--vul"), vulnerability))
-        defaults.vulnerability = vulnerability;
-      else
-        error = "--vul needs None, NS, EW or All";
-    }
-  }
+  if (parseOptions(arguments, specs, options, error) && readBatchSettings(options, settings, error))
+    readGameDefaults(options, defaults, error);
   if (!error.empty()) {
     streams.err << "tricklet-cli table: " << error << '\n' << TABLE_USAGE;
     return 2;
