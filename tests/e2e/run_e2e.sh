@@ -147,13 +147,15 @@ scenario_one_game() {
 # ---- scenario 3: a multi-game file lists its games; a double click loads one ----
 # three_games.pbn: two full deals around a partial deal of four cards a hand (game 2).
 
-list_rows() {  # dialog -> the vertical bands of text in the list's Info column
+# The bands of dark text down the list's Info column ("top bottom" each, screen rows): the
+# header, then one per game. A selected row's highlight is not dark, so rows never merge.
+list_rows() {  # dialog
   local geometry
   read -r -a geometry <<<"$(window_geometry "$1")"
   import -window root -crop "1x$((geometry[3] * 3 / 4))+$((geometry[0] + 30))+$((geometry[1] + 20))" \
-    +repage txt:- 2>/dev/null | awk -v top="$((geometry[1] + 20))" '
+    +repage -depth 8 txt:- 2>/dev/null | awk -v top="$((geometry[1] + 20))" '
     NR > 1 { split($1, at, "[,:]"); y = at[2] + top
-             dark = ($3 ~ /^#[0-3]/) ; if (dark && start == "") start = y
+             dark = ($3 ~ /^#[0-5].[0-5].[0-5]/); if (dark && start == "") start = y
              if (!dark && start != "") { print start, y; start = "" } }'
 }
 
@@ -173,7 +175,6 @@ scenario_multi_game() {
   [ -n "$dialog" ] || { stop_tricklet; return; }
   sleep 0.5
   mapfile -t rows < <(list_rows "$dialog")
-  # The first band is the column header, then one band per game.
   check "the list shows the three games" test ${#rows[@]} -eq 4
   if [ ${#rows[@]} -ge 3 ]; then
     local geometry top bottom
