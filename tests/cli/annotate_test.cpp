@@ -97,16 +97,19 @@ TEST(Annotate, AnnotatingTwiceChangesNothingMore) {
   EXPECT_EQ(twice.out, once.out);
 }
 
-TEST(Annotate, LoneLineFeedsStayLoneLineFeeds) {
-  const CommandRun run =
-      runCommand(runAnnotate, {"-", "-o", "-"}, "[Deal \"N:A... K... Q... J...\"]\n");
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out.find('\r'), std::string::npos);
-  EXPECT_EQ(run.out.rfind("[Deal \"N:A... K... Q... J...\"]\n[DoubleDummyTricks "
-                          "\"11111111110000000000\"]\n[OptimumResultTable",
-                          0),
-            0u)
-      << run.out;
+TEST(Annotate, AddedLinesEndLikeTheFilesLines) {
+  for (const std::string lineEnd : {"\n", "\r"}) {
+    const std::string input =
+        "[Board \"1\"]" + lineEnd + "[Deal \"N:A... K... Q... J...\"]" + lineEnd + "1 2" + lineEnd;
+    const CommandRun run = runCommand(runAnnotate, {"-", "-o", "-"}, input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string added =
+        lineEnd + "[DoubleDummyTricks \"11111111110000000000\"]" + lineEnd + "[OptimumResultTable";
+    EXPECT_EQ(run.out.rfind(input.substr(0, input.size() - lineEnd.size()) + added, 0), 0u)
+        << run.out;
+    const char other = lineEnd == "\n" ? '\r' : '\n';
+    EXPECT_EQ(run.out.find(other), std::string::npos);
+  }
 }
 
 class AnnotateInPlace : public testing::OneFileFolder {
