@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2046  # coordinates are passed on as separate words
 # Regenerates docs/screenshot.png: tricklet.exe under a private Wine session on the recorded
 # example game, the recorded contract chosen and its first trick replayed, the values of
 # South's cards computed; the picture is the window's client area.

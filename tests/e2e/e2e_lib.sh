@@ -2,6 +2,8 @@
 # and type with xdotool, read the screen back with ImageMagick. Sourced by tests/e2e/run_e2e.sh
 # and docs/make-screenshot.sh; expects the private DISPLAY and WINEPREFIX of
 # tools/wine-session.sh. Every process started here is ended by its PID.
+# shellcheck shell=bash disable=SC2034
+# (for shellcheck: values used by the sourcing scripts)
 
 E2E_STARTED_PIDS=()
 E2E_FAILURES=0
@@ -73,7 +75,7 @@ window_geometry() {  # window -> "x y width height" of its client area on the sc
 # Starts tricklet.exe with the given arguments and waits for its main window. Message boxes
 # are traced to the Wine log, which is how the tests read their text.
 start_tricklet() {  # exe [argument...]
-  local exe=$1 geometry
+  local exe=$1
   shift
   : >"$E2E_WINE_LOG"
   WINEDEBUG=fixme-all,+msgbox wine "$exe" "$@" >>"$E2E_WINE_LOG" 2>&1 &

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2046  # coordinates are passed on as separate words
 # End-to-end tests: tricklet.exe started under Wine as a user starts it (no argument, a one-game
 # file, a multi-game file, a broken file), driven with real clicks and keys, and checked by
 # reading the screen back at points of the table geometry.
@@ -53,7 +54,7 @@ new_deal_invalid() {
 }
 
 new_deal_valid() {
-  press F2
+  click_button "$BUTTON_NEW"
   window_appears "New Deal" 10 || return 1
   type_text "AKQJT98765432"
   press Tab
@@ -85,7 +86,7 @@ scenario_no_argument() {
     new_deal_invalid
   capture
   check "a cancelled New Deal dialog leaves the table empty" hand_is_empty 0
-  check "four typed hands become the deal" new_deal_valid
+  check "the New button opens the dialog again; four typed hands become the deal" new_deal_valid
   check "the new deal shows 13 cards a hand and its solved contract table" \
     wait_until 60 table_after_new_deal
   stop_tricklet
@@ -131,13 +132,13 @@ scenario_one_game() {
   click $(hand_card_point 0 13 7)
   check "clicking the club ace moves it to the trick and the circles to North" \
     wait_until 30 after_club_ace
-  click_button $BUTTON_BACK
+  click_button "$BUTTON_BACK"
   check "Back takes the card back to West's hand" wait_until 30 back_at_first_lead
-  click_button $BUTTON_FORWARD
+  click_button "$BUTTON_FORWARD"
   check "Forward plays it again" wait_until 30 after_club_ace
-  click_button $BUTTON_TO_START
+  click_button "$BUTTON_TO_START"
   check "To Start returns to the contract table" wait_until 30 table_shown_again
-  click_button $BUTTON_REPLAY
+  click_button "$BUTTON_REPLAY"
   check "Replay chooses the recorded contract" wait_until 30 back_at_first_lead
   press Insert
   check "Replay (Insert) plays the recorded lead, the club ace" wait_until 30 after_club_ace
@@ -205,6 +206,11 @@ scenario_broken_file() {
   check "Escape hides the dialog" wait_for_window_gone "Load Deal" 10
   capture
   check "no deal is on the table" hand_is_empty 3
+  find_buttons
+  click_button "$BUTTON_LOAD"
+  check "the Load button shows the dialog again" window_appears "Load Deal" 10
+  press Escape
+  check "and Escape hides it" wait_for_window_gone "Load Deal" 10
   stop_tricklet
 }
 

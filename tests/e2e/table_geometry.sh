@@ -1,12 +1,13 @@
 # The main window's table geometry for the 69 x 94 card faces, in client pixels, as the program
 # computes it from the card size; sourced by the end-to-end tests and the screenshot script.
 # Seats: 0 West, 1 North, 2 East, 3 South. Rectangles are "left top right bottom", exclusive.
+# shellcheck shell=bash disable=SC2034
+# (for shellcheck: values used by the sourcing scripts)
 
 CARD_WIDTH=69
 CARD_HEIGHT=94
 CLIENT_WIDTH=$((4 * CARD_WIDTH + 488))
 CLIENT_HEIGHT=$((4 * CARD_HEIGHT + 189))
-SEAT_NAMES=(West North East South)
 
 side_row=$(((CARD_HEIGHT + 12) / 2 + CARD_HEIGHT + 64))
 centre_column=$(((CARD_WIDTH + 182) / 2 + CARD_WIDTH + 62))
@@ -25,7 +26,6 @@ strip_rect() {  # seat
 }
 
 TRICK_RECT="$((CARD_WIDTH + 247)) $((CARD_HEIGHT + 84)) $((3 * CARD_WIDTH + 241)) $((3 * CARD_HEIGHT + 105))"
-INFO_RECT="$((4 * CARD_WIDTH + 322)) 8 $((4 * CARD_WIDTH + 480)) 61"
 
 trick_card_pos() {  # seat -> "x y" of that seat's card in the trick
   local left=$((CARD_WIDTH + 247)) top=$((CARD_HEIGHT + 84))

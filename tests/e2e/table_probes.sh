@@ -1,5 +1,7 @@
 # Probes of the table on the last capture, and the buttons found on the screen; sourced after
 # e2e_lib.sh and table_geometry.sh.
+# shellcheck shell=bash disable=SC2034,SC2046,SC2086
+# (for shellcheck: values used by the sourcing scripts; coordinates are split into words on purpose)
 
 FELT=008000
 PENDING=FFFF20
