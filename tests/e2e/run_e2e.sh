@@ -22,6 +22,12 @@ trap 'exit 130' INT TERM
 
 windows_path() { echo "Z:$1"; }
 
+# West to lead with a full hand: a circle under every card, no circles elsewhere.
+west_leads_with_circles() {  # colour pattern of the 13 circles under West's cards
+  circles_are "$1" 0 13 0 1 2 3 4 5 6 7 8 9 10 11 12 && strip_is_empty 1 && strip_is_empty 2 &&
+    strip_is_empty 3
+}
+
 # ---- scenario 1: no argument; the About box and the New Deal dialog ----
 
 startup_shows_only_buttons() {
@@ -75,6 +81,14 @@ table_after_new_deal() {
     contract_cells_solved -1
 }
 
+# Keyboard play: the table selects South's spade cell first, so Enter chooses South's spades and
+# West leads; once the values are in, Enter plays the selected (suggested) card.
+west_to_lead_by_keyboard() { west_leads_with_circles "$BEST|$WORSE"; }
+west_led_by_keyboard() {
+  trick_card_shown 0 && hand_holds 0 12 && strip_is_empty 0 &&
+    circles_are "$BEST|$WORSE|$PENDING" 1 13 0 1 2 3 4 5 6 7 8 9 10 11 12
+}
+
 scenario_no_argument() {
   echo "-- started without a file"
   start_tricklet "$exe" || { E2E_FAILURES=$((E2E_FAILURES + 1)); return; }
@@ -89,6 +103,11 @@ scenario_no_argument() {
   check "the New button opens the dialog again; four typed hands become the deal" new_deal_valid
   check "the new deal shows 13 cards a hand and its solved contract table" \
     wait_until 60 table_after_new_deal
+  press Return
+  check "Enter chooses the selected contract cell: circles under West's cards" \
+    wait_until 60 west_to_lead_by_keyboard
+  press Return
+  check "Enter plays the selected card; North is to play" wait_until 30 west_led_by_keyboard
   stop_tricklet
 }
 
@@ -97,11 +116,6 @@ scenario_no_argument() {
 # West KQ5.Q963.5.AK763; recorded 3D by South, West leads the club ace.
 # West's hand on the table: SK SQ S5 HQ H9 H6 H3 CA CK C7 C6 C3 D5 (club ace is card 7).
 # North's: ST S9 S8 HK HJ H2 CQ C5 C2 DA DT D4 D2 (clubs are cards 6 to 8).
-
-west_leads_with_circles() {  # colour pattern of the 13 circles under West's cards
-  circles_are "$1" 0 13 0 1 2 3 4 5 6 7 8 9 10 11 12 && strip_is_empty 1 && strip_is_empty 2 &&
-    strip_is_empty 3
-}
 
 after_club_ace() {
   trick_card_shown 0 && hand_holds 0 12 && strip_is_empty 0 &&
