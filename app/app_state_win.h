@@ -47,6 +47,13 @@ struct DrawingResources {
   wchar_t notrumpLabel[4];
 };
 
+inline RECT toWindowsRect(const Rect& rect) {
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+inline Rect fromWindowsRect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
 void postAnalysisMessage(unsigned message);
 
 struct AppState {

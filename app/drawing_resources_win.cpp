@@ -151,8 +151,7 @@ void layoutButtons(HWND window) {
   }
   Rect rects[BUTTON_COUNT];
   layoutButtonRects(maxWidth, maxHeight, rects);
-  for (int i = 0; i < BUTTON_COUNT; ++i)
-    app.toolbarButtons[i].rect = {rects[i].left, rects[i].top, rects[i].right, rects[i].bottom};
+  for (int i = 0; i < BUTTON_COUNT; ++i) app.toolbarButtons[i].rect = toWindowsRect(rects[i]);
   SelectObject(dc, previousFont);
   DeleteDC(dc);
 }

@@ -18,12 +18,7 @@ namespace {
 
 Game& game() { return app.game; }
 
-RECT toRect(const Rect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
-
-void invalidate(const Rect& rect, bool erase = true) {
-  const RECT area = toRect(rect);
-  InvalidateRect(app.mainWindow, &area, erase);
-}
+void invalidate(const Rect& rect) { invalidateArea(rect, true); }
 
 void invalidateStrips() {
   for (const Rect& strip : app.geometry.stripRects) invalidate(strip);
@@ -355,8 +350,7 @@ void selectPreviousCard() {
 void handleClick(int x, int y) {
   Rect buttons[BUTTON_COUNT];
   for (int i = 0; i < BUTTON_COUNT; ++i) {
-    const RECT& r = app.toolbarButtons[i].rect;
-    buttons[i] = {r.left, r.top, r.right, r.bottom};
+    buttons[i] = fromWindowsRect(app.toolbarButtons[i].rect);
   }
   const TableHit hit = hitTestTable(app.geometry, game(), buttons, x, y);
   switch (hit.kind) {

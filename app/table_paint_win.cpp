@@ -20,10 +20,8 @@ constexpr COLORREF PANEL_COLOUR = RGB(192, 192, 192);
 constexpr int SYMBOL_SIZE = 12;
 constexpr int RING_SIZE = 14;
 
-RECT toRect(const Rect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
-
 bool meetsUpdate(HDC dc, const Rect& rect) {
-  const RECT area = toRect(rect);
+  const RECT area = toWindowsRect(rect);
   return RectVisible(dc, &area) != FALSE;
 }
 
@@ -353,7 +351,7 @@ void refreshInfoPanel(HWND window) {
   SelectObject(dc, previousPen);
   SelectObject(dc, previousFont);
   ReleaseDC(window, dc);
-  const RECT panel = toRect(app.geometry.infoRect);
+  const RECT panel = toWindowsRect(app.geometry.infoRect);
   ValidateRect(window, &panel);
 }
 
@@ -405,18 +403,19 @@ void selectSlot(int slot) {
   values.selectedSlot = slot;
 }
 
+void invalidateArea(const Rect& area, bool erase) {
+  const RECT rect = toWindowsRect(area);
+  InvalidateRect(app.mainWindow, &rect, erase);
+}
+
 void invalidateTable() {
   const TableGeometry& geometry = app.geometry;
   for (Seat seat = WEST; seat <= SOUTH; ++seat) {
-    const RECT hand = toRect(geometry.handRects[seat]);
-    const RECT strip = toRect(geometry.stripRects[seat]);
-    InvalidateRect(app.mainWindow, &hand, TRUE);
-    InvalidateRect(app.mainWindow, &strip, TRUE);
+    invalidateArea(geometry.handRects[seat], true);
+    invalidateArea(geometry.stripRects[seat], true);
   }
-  const RECT trick = toRect(geometry.trickRect);
-  const RECT panel = toRect(geometry.infoRect);
-  InvalidateRect(app.mainWindow, &trick, TRUE);
-  InvalidateRect(app.mainWindow, &panel, FALSE);
+  invalidateArea(geometry.trickRect, true);
+  invalidateArea(geometry.infoRect, false);
 }
 
 }  // namespace tricklet

@@ -20,5 +20,7 @@ void refreshInfoPanel(HWND window);
 void drawButton(HDC dc, const ToolbarButton& button);
 void selectSlot(int slot);
 void invalidateTable();
+// Marks an area of the main window for repainting; erase lets the felt clear it first.
+void invalidateArea(const Rect& area, bool erase);
 
 }  // namespace tricklet
