@@ -16,9 +16,6 @@ class Canvas:
         self.height = height
         self.pixels = [[fill] * width for _ in range(height)]
 
-    def get(self, x, y):
-        return self.pixels[y][x]
-
     def set(self, x, y, index):
         if 0 <= x < self.width and 0 <= y < self.height:
             self.pixels[y][x] = index

@@ -7,22 +7,13 @@ the middle are turned too, as on printed cards.
 """
 
 from bitmap_files import Canvas
+from card_palette import BLACK, RED, WHITE
 from court_figures import courtFigure
-from rank_glyphs import RANK_GLYPHS, RANK_NAMES
+from rank_glyphs import ACE, JACK, RANK_GLYPHS, RANK_NAMES
 from suit_shapes import CLUBS, DIAMONDS, HEARTS, SPADES, suitMask
 
 CARD_WIDTH = 69
 CARD_HEIGHT = 94
-
-WHITE, BLACK, RED, DARK_RED, GOLD, DARK_GOLD, BLUE, DARK_BLUE, SKIN, LIGHT_GREY, GREY, \
-    LIGHT_BLUE, PALE_GOLD, BROWN, GREEN, PINK = range(16)
-
-CARD_PALETTE = [
-    (255, 255, 255), (0, 0, 0), (212, 0, 0), (128, 0, 0),
-    (240, 184, 0), (160, 112, 0), (24, 64, 176), (0, 24, 96),
-    (252, 212, 168), (200, 200, 200), (128, 128, 128), (120, 160, 224),
-    (255, 232, 144), (176, 112, 64), (0, 120, 64), (240, 140, 140),
-]
 
 PIP_WIDTH, PIP_HEIGHT = 11, 12
 ACE_WIDTH, ACE_HEIGHT = 29, 31
@@ -56,8 +47,6 @@ PIP_LAYOUTS = {
     8: [(column, row) for row in (ROW_TOP, ROW_SECOND, ROW_THIRD, ROW_BOTTOM)
         for column in (LEFT, RIGHT)] + [(MIDDLE, ROW_UPPER_TEN), (MIDDLE, ROW_LOWER_TEN)],
 }
-
-JACK, QUEEN, KING, ACE = 9, 10, 11, 12
 
 
 def suitColour(suit):

@@ -8,16 +8,19 @@ on the right, so that neither covers the other in either half.
 """
 
 from bitmap_files import Canvas, canvasFromArt
+from card_palette import (BLACK, BLUE, BROWN, DARK_BLUE, DARK_GOLD, DARK_RED, GOLD, GREEN, GREY,
+                          LIGHT_BLUE, LIGHT_GREY, PALE_GOLD, PINK, RED, SKIN, WHITE)
+from rank_glyphs import JACK, KING, QUEEN
 
 FRAME_LEFT, FRAME_TOP, FRAME_RIGHT, FRAME_BOTTOM = 14, 4, 54, 89  # inclusive
 HALF_WIDTH = FRAME_RIGHT - FRAME_LEFT - 1  # 39: the inside of the frame
 HALF_HEIGHT = 42
 SUIT_LEFT, SUIT_TOP = 1, 1  # inside the frame
 
-# Palette indices of card_faces.CARD_PALETTE.
 COLOUR_OF_CHAR = {
-    ".": None, "w": 0, "k": 1, "r": 2, "R": 3, "y": 4, "Y": 5, "b": 6, "B": 7, "s": 8,
-    "g": 9, "G": 10, "l": 11, "p": 12, "n": 13, "e": 14, "i": 15,
+    ".": None, "w": WHITE, "k": BLACK, "r": RED, "R": DARK_RED, "y": GOLD, "Y": DARK_GOLD,
+    "b": BLUE, "B": DARK_BLUE, "s": SKIN, "g": LIGHT_GREY, "G": GREY, "l": LIGHT_BLUE,
+    "p": PALE_GOLD, "n": BROWN, "e": GREEN, "i": PINK,
 }
 
 # Left halves, 20 columns: column 19 is the centre of the figure.
@@ -27,7 +30,7 @@ KING_LEFT = [
     "..........kyyk...kyr",
     "..........kyyyk.kyyy",
     "..........kyyyykyyyy",
-    "..........kyyyyyyyyy",
+    "..........kpyyyyyyyy",
     "..........kkkkkkkkkk",
     "..........kyrybyryby",
     "..........kkkkkkkkkk",
@@ -73,7 +76,7 @@ QUEEN_LEFT = [
     "..............kyykyr",
     "..............kyyyyy",
     ".............kkkkkkk",
-    ".............kybyyry",
+    ".............kylyyry",
     "...........kkkkkkkkk",
     "..........kyyyyyyyyy",
     ".........kyyyyyyyyyy",
@@ -207,8 +210,8 @@ JACK_HALBERD = ([
     "..k..",
     ".kgk.",
     ".kgk.",
-    "kgggk",
-    "kgggk",
+    "kgGgk",
+    "kgGgk",
     ".kgk.",
     ".knk.",
     ".knk.",
@@ -236,9 +239,9 @@ JACK_FEATHER = ([
 ], 27, 0)
 
 FIGURES = {
-    9: (JACK_LEFT, [JACK_HALBERD, JACK_FEATHER]),
-    10: (QUEEN_LEFT, [QUEEN_FLOWER]),
-    11: (KING_LEFT, [KING_SWORD, KING_HILT]),
+    JACK: (JACK_LEFT, [JACK_HALBERD, JACK_FEATHER]),
+    QUEEN: (QUEEN_LEFT, [QUEEN_FLOWER]),
+    KING: (KING_LEFT, [KING_SWORD, KING_HILT]),
 }
 
 
@@ -265,11 +268,11 @@ def courtFigure(suit, rank, suitSymbol):
     del suit  # the figures are the same in every suit; the symbol tells them apart
     layer = Canvas(FRAME_RIGHT + 15, FRAME_BOTTOM + 5, -1)
     for x in range(FRAME_LEFT, FRAME_RIGHT + 1):
-        layer.set(x, FRAME_TOP, 1)
-        layer.set(x, FRAME_BOTTOM, 1)
+        layer.set(x, FRAME_TOP, BLACK)
+        layer.set(x, FRAME_BOTTOM, BLACK)
     for y in range(FRAME_TOP, FRAME_BOTTOM + 1):
-        layer.set(FRAME_LEFT, y, 1)
-        layer.set(FRAME_RIGHT, y, 1)
+        layer.set(FRAME_LEFT, y, BLACK)
+        layer.set(FRAME_RIGHT, y, BLACK)
     inside = Canvas(HALF_WIDTH, HALF_HEIGHT * 2, -1)
     half = upperHalf(rank, suitSymbol)
     inside.paste(half, 0, 0, transparent=-1)

@@ -8,7 +8,8 @@ import os
 import sys
 
 from bitmap_files import bmpBytes, icoBytes
-from card_faces import CARD_PALETTE, cardFaceStrip
+from card_faces import cardFaceStrip
+from card_palette import CARD_PALETTE
 from small_bitmaps import (MONOCHROME_PALETTE, STANDARD_PALETTE, allSuitRings, allSuitSymbols,
                            buttonImages, iconImages)
 

@@ -160,4 +160,5 @@ RANK_GLYPHS = {
     ],
 }
 
+JACK, QUEEN, KING, ACE = 9, 10, 11, 12
 RANK_NAMES = ["2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"]
