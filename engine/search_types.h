@@ -30,6 +30,38 @@ struct SearchTrick {
   int trumpsInTrick;
 };
 
+// The trick after a card that follows suit; it wins when the trick is unruffed and the card
+// beats the winner.
+inline SearchTrick afterFollowing(const SearchTrick& trick, Seat mover, SuitMask card) {
+  SearchTrick after = trick;
+  ++after.cardsPlayed;
+  ++after.followersInTrick;
+  if (trick.trumpsInTrick == 0 && card > trick.winningRankBit) {
+    after.winningSeat = mover;
+    after.winningRankBit = card;
+  }
+  return after;
+}
+
+// The trick after a trump played to another suit: it wins unless it underruffs.
+inline SearchTrick afterTrump(const SearchTrick& trick, Seat mover, SuitMask card) {
+  SearchTrick after = trick;
+  ++after.cardsPlayed;
+  ++after.trumpsInTrick;
+  if (trick.trumpsInTrick == 0 || card > trick.winningRankBit) {
+    after.winningSeat = mover;
+    after.winningRankBit = card;
+  }
+  return after;
+}
+
+// The trick after a discard: only one more card played.
+inline SearchTrick afterDiscard(const SearchTrick& trick) {
+  SearchTrick after = trick;
+  ++after.cardsPlayed;
+  return after;
+}
+
 // Tricks each side must still take, by Side; they add up to the tricks left + 1.
 using Targets = std::array<int, 2>;
 

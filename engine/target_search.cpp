@@ -31,6 +31,8 @@ class TargetSearch {
                          IrrelevantRanks& sub);
   bool tryCard(SuitMask card, int suit, SuitGroups& groups, Side side, const Targets& targets,
                const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
+  // A failed card: its sub-search's irrelevant ranks narrow the node's, it leaves the
+  // candidates, and so do the candidates that would fail the same way.
   static void pruneAfterFailure(SuitMask card, int suit, SuitGroups& groups,
                                 const IrrelevantRanks& sub, IrrelevantRanks& irrelevant);
   bool tryDiscards(SuitGroups groups[4], int firstSuit, Side side, const Targets& targets,
@@ -49,36 +51,6 @@ class TargetSearch {
   Engine& engine;
   SearchPosition& position;
 };
-
-// The trick after a card that follows suit; it wins when the trick is unruffed and the card
-// beats the winner.
-SearchTrick afterFollowing(const SearchTrick& trick, Seat mover, SuitMask card) {
-  SearchTrick after = trick;
-  ++after.cardsPlayed;
-  ++after.followersInTrick;
-  if (trick.trumpsInTrick == 0 && card > trick.winningRankBit) {
-    after.winningSeat = mover;
-    after.winningRankBit = card;
-  }
-  return after;
-}
-
-SearchTrick afterTrump(const SearchTrick& trick, Seat mover, SuitMask card) {
-  SearchTrick after = trick;
-  ++after.cardsPlayed;
-  ++after.trumpsInTrick;
-  if (trick.trumpsInTrick == 0 || card > trick.winningRankBit) {
-    after.winningSeat = mover;
-    after.winningRankBit = card;
-  }
-  return after;
-}
-
-SearchTrick afterDiscard(const SearchTrick& trick) {
-  SearchTrick after = trick;
-  ++after.cardsPlayed;
-  return after;
-}
 
 template <unsigned HOOKS>
 void TargetSearch<HOOKS>::storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature,
@@ -177,8 +149,6 @@ bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, S
     if (TABLE) storeInTable(irrelevant, signature, leader, targets[sideOf(leader)], sideOf(leader));
     return true;
   }
-  for (int s = 0; s < 4; ++s) irrelevant[s] &= sub[s];
-  groups.tops &= ~card;
   pruneAfterFailure(card, suit, groups, sub, irrelevant);
   return false;
 }
@@ -354,8 +324,6 @@ bool TargetSearch<HOOKS>::tryCard(SuitMask card, int suit, SuitGroups& groups, S
     irrelevant = sub;
     return true;
   }
-  for (int s = 0; s < 4; ++s) irrelevant[s] &= sub[s];
-  groups.tops &= ~card;
   pruneAfterFailure(card, suit, groups, sub, irrelevant);
   return false;
 }
@@ -364,6 +332,8 @@ template <unsigned HOOKS>
 void TargetSearch<HOOKS>::pruneAfterFailure(SuitMask card, int suit, SuitGroups& groups,
                                             const IrrelevantRanks& sub,
                                             IrrelevantRanks& irrelevant) {
+  for (int s = 0; s < 4; ++s) irrelevant[s] &= sub[s];
+  groups.tops &= ~card;
   if (card & sub[suit]) {
     // The card's rank did not matter: every lower candidate in that range fails the same way.
     groups.tops &= ~sub[suit];

@@ -203,19 +203,23 @@ TtNode* TranspositionTable::findOrAddNode(int strainIndex, Seat leader, LengthSi
   return node;
 }
 
+void TranspositionTable::replaceInParent(TtNode* x, TtNode* y, int tree) {
+  y->parent = x->parent;
+  if (!x->parent)
+    roots[tree] = y;
+  else if (x->parent->lower == x)
+    x->parent->lower = y;
+  else
+    x->parent->higher = y;
+}
+
 void TranspositionTable::rotateLeft(TtNode* x, int strainIndex, Seat leader) {
   TtNode* y = x->higher;
   x->balance = x->balance - 1 - std::max(y->balance, 0);
   y->balance = y->balance - 1 + std::min(x->balance, 0);
   x->higher = y->lower;
   if (y->lower) y->lower->parent = x;
-  y->parent = x->parent;
-  if (!x->parent)
-    roots[strainIndex * 4 + leader] = y;
-  else if (x->parent->lower == x)
-    x->parent->lower = y;
-  else
-    x->parent->higher = y;
+  replaceInParent(x, y, strainIndex * 4 + leader);
   y->lower = x;
   x->parent = y;
 }
@@ -226,13 +230,7 @@ void TranspositionTable::rotateRight(TtNode* x, int strainIndex, Seat leader) {
   y->balance = y->balance + 1 + std::max(x->balance, 0);
   x->lower = y->higher;
   if (y->higher) y->higher->parent = x;
-  y->parent = x->parent;
-  if (!x->parent)
-    roots[strainIndex * 4 + leader] = y;
-  else if (x->parent->lower == x)
-    x->parent->lower = y;
-  else
-    x->parent->higher = y;
+  replaceInParent(x, y, strainIndex * 4 + leader);
   y->higher = x;
   x->parent = y;
 }

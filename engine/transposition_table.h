@@ -117,6 +117,8 @@ class TranspositionTable {
 
  private:
   void* obtainBlock();
+  // y takes x's place under x's parent, or as the root of the tree.
+  void replaceInParent(TtNode* x, TtNode* y, int tree);
   // Inserts entry before position index of chunk (none: the node has no entries yet); an
   // entry that finds no memory is dropped.
   void insertEntry(TtNode* node, TtEntryChunk* chunk, std::uint32_t index, const TtEntry& entry,

@@ -12,22 +12,11 @@ namespace {
 SearchTrick trickAfterCard(const PlayState& play, SuitMask card, int suit) {
   const Seat mover = play.toMove;
   if (play.positionInTrick == 0) return {1, suit, mover, card, 0, 0};
-  SearchTrick trick{play.positionInTrick + 1, play.ledSuit,          play.winningSeat,
-                    play.winningRankBit,      play.followersInTrick, play.trumpsInTrick};
-  if (suit == play.ledSuit) {
-    ++trick.followersInTrick;
-    if (play.trumpsInTrick == 0 && card > play.winningRankBit) {
-      trick.winningSeat = mover;
-      trick.winningRankBit = card;
-    }
-  } else if (suit == 0 && play.isTrumpContract) {
-    ++trick.trumpsInTrick;
-    if (play.trumpsInTrick == 0 || card > play.winningRankBit) {
-      trick.winningSeat = mover;
-      trick.winningRankBit = card;
-    }
-  }
-  return trick;
+  const SearchTrick current{play.positionInTrick, play.ledSuit,          play.winningSeat,
+                            play.winningRankBit,  play.followersInTrick, play.trumpsInTrick};
+  if (suit == play.ledSuit) return afterFollowing(current, mover, card);
+  if (suit == 0 && play.isTrumpContract) return afterTrump(current, mover, card);
+  return afterDiscard(current);
 }
 
 // Every suit by one place: the suit after the old suit 0 becomes suit 0.
