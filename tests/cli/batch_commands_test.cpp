@@ -3,6 +3,7 @@
 // four-card end positions, an invalid deal and a recorded play with a costly lead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "cli/commands.h"
@@ -120,6 +121,21 @@ TEST(Review, CostsOfARecordedPlayAddUp) {
                 "{\"trick\":2,\"seat\":\"S\",\"card\":\"D3\",\"value\":1,\"best\":1,\"cost\":0},"
                 "{\"trick\":2,\"seat\":\"W\",\"card\":\"SA\",\"value\":0,\"best\":0,\"cost\":0}],"
                 "\"lost\":{\"N\":0,\"E\":0,\"S\":0,\"W\":1}}\n");
+}
+
+// A full deal played with random legal cards: every trick the play gained or lost against
+// the double-dummy result is some card's cost.
+TEST(Review, CompletePlayOfAFullDealAddsUp) {
+  const CommandRun run =
+      runCommand(runReview, {std::string(TRICKLET_TEST_DATA) + "/cli/full_play.pbn"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string heading = ": game 1 (board 7): 4H by S: double dummy 3, taken 6\n";
+  EXPECT_NE(run.out.find(heading), std::string::npos) << run.out;
+  const std::string lost = "  lost: N 1 E 4 S 3 W 3\n";
+  ASSERT_EQ(run.out.substr(run.out.size() - lost.size()), lost);
+  const int declarerSide = 1 + 3, defenders = 4 + 3;
+  EXPECT_EQ(6, 3 - declarerSide + defenders);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 12);  // heading, 10 cards, lost
 }
 
 TEST(Review, TextListsCostlyCardsWithTheBestInstead) {
