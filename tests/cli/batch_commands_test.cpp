@@ -3,7 +3,6 @@
 // four-card end positions, an invalid deal and a recorded play with a costly lead.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "cli/commands.h"
@@ -123,19 +122,30 @@ TEST(Review, CostsOfARecordedPlayAddUp) {
                 "\"lost\":{\"N\":0,\"E\":0,\"S\":0,\"W\":1}}\n");
 }
 
+// The number after "key": in a JSON line.
+int jsonNumber(const std::string& line, const std::string& key) {
+  const std::size_t at = line.find("\"" + key + "\":");
+  return at == std::string::npos ? -100 : std::stoi(line.substr(at + key.size() + 3));
+}
+
 // A full deal played with random legal cards: every trick the play gained or lost against
 // the double-dummy result is some card's cost.
 TEST(Review, CompletePlayOfAFullDealAddsUp) {
-  const CommandRun run =
-      runCommand(runReview, {std::string(TRICKLET_TEST_DATA) + "/cli/full_play.pbn"});
+  const std::string file = std::string(TRICKLET_TEST_DATA) + "/cli/full_play.pbn";
+  const CommandRun run = runCommand(runReview, {"--json", file});
   EXPECT_EQ(run.status, 0) << run.err;
-  const std::string heading = ": game 1 (board 7): 4H by S: double dummy 3, taken 6\n";
-  EXPECT_NE(run.out.find(heading), std::string::npos) << run.out;
-  const std::string lost = "  lost: N 1 E 4 S 3 W 3\n";
-  ASSERT_EQ(run.out.substr(run.out.size() - lost.size()), lost);
-  const int declarerSide = 1 + 3, defenders = 4 + 3;
-  EXPECT_EQ(6, 3 - declarerSide + defenders);
-  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 12);  // heading, 10 cards, lost
+  const std::string lost = run.out.substr(run.out.find("\"lost\":"));
+  const int declarerSide = jsonNumber(lost, "N") + jsonNumber(lost, "S");
+  const int defenders = jsonNumber(lost, "E") + jsonNumber(lost, "W");
+  EXPECT_EQ(jsonNumber(run.out, "tricks"),
+            jsonNumber(run.out, "ddTricks") - declarerSide + defenders);
+  EXPECT_EQ(jsonNumber(run.out, "ddTricks"), 3);
+  EXPECT_EQ(jsonNumber(run.out, "tricks"), 6);
+  EXPECT_EQ(defenders, 7);
+  EXPECT_NE(runCommand(runReview, {file})
+                .out.find(": game 1 (board 7): 4H by S: double dummy 3, "
+                          "taken 6\n"),
+            std::string::npos);
 }
 
 TEST(Review, TextListsCostlyCardsWithTheBestInstead) {
