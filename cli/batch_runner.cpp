@@ -104,6 +104,7 @@ bool runBatch(std::size_t count, int workers, const BatchTask& task, std::ostrea
   std::mutex resultsLock;
   std::condition_variable resultReady;
   std::atomic<std::size_t> nextItem{0};
+  std::atomic<std::size_t> completed{0};  // what progress counts: finished, written or not
   auto work = [&](int worker) {
     for (std::size_t item; (item = nextItem.fetch_add(1)) < count;) {
       BatchItemResult result = task(item, worker);
@@ -111,6 +112,7 @@ bool runBatch(std::size_t count, int workers, const BatchTask& task, std::ostrea
         std::lock_guard<std::mutex> lock(resultsLock);
         results[item] = std::move(result);
       }
+      ++completed;
       resultReady.notify_one();
     }
   };
@@ -130,7 +132,7 @@ bool runBatch(std::size_t count, int workers, const BatchTask& task, std::ostrea
       ++written;
       out << std::flush;
     }
-    progress.draw(written);
+    progress.draw(completed.load());
   }
   for (std::thread& thread : threads) thread.join();
   progress.erase();
