@@ -58,13 +58,20 @@ void CompressionCache::compressRanks(SearchPosition& position, SuitMask save[4])
 void expandIrrelevantRanks(SearchPosition& position, IrrelevantRanks& irrelevant,
                            const SuitMask save[4]) {
   for (int suit = 0; suit < 4; ++suit) {
+    const SuitMask compressed = position.inPlay[suit];
+    const SuitMask saved = save[suit];
+    position.inPlay[suit] = saved;
     // The irrelevant compressed cards are always the lowest ones; the saved suit's cards
-    // from the first relevant one upward are what mattered.
-    int irrelevantCards = bitCount(irrelevant[suit] & position.inPlay[suit]);
-    SuitMask rest = save[suit];
-    while (irrelevantCards-- > 0) rest = clearLowestBit(rest);
-    if (rest) irrelevant[suit] = ranksBelow(lowestBit(rest));
-    position.inPlay[suit] = save[suit];
+    // from the first relevant one upward are what mattered. With every card irrelevant the
+    // entry stays as it is.
+    const SuitMask relevant = compressed & ~irrelevant[suit];
+    if (!relevant) continue;
+    SuitMask rest = relevant;
+    if (compressed != saved) {
+      rest = saved;
+      for (int k = bitCount(compressed & irrelevant[suit]); k > 0; --k) rest = clearLowestBit(rest);
+    }
+    irrelevant[suit] = ranksBelow(lowestBit(rest));
   }
 }
 
