@@ -1,6 +1,7 @@
 // tricklet-cli: the analysis core from the command line, for whole files and scripts.
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "cli/commands.h"
 
@@ -36,8 +37,16 @@ int usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   for (const Command& command : COMMANDS)
-    if (command.name && std::strcmp(command.name, argv[1]) == 0)
-      return command.run(Arguments(argv + 2, argv + argc));
+    if (command.name && std::strcmp(command.name, argv[1]) == 0) {
+      // A file too large for the memory at hand ends the run with a message, not a crash;
+      // annotate replaces a file only after the whole new content exists, so nothing is lost.
+      try {
+        return command.run(Arguments(argv + 2, argv + argc));
+      } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "tricklet-cli %s: Unknown Error; possibly out of memory.\n", argv[1]);
+        return 1;
+      }
+    }
   std::fprintf(stderr, "tricklet-cli: unknown command '%s'\n", argv[1]);
   return usage();
 }
