@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -107,7 +108,13 @@ bool runBatch(std::size_t count, int workers, const BatchTask& task, std::ostrea
   std::atomic<std::size_t> completed{0};  // what progress counts: finished, written or not
   auto work = [&](int worker) {
     for (std::size_t item; (item = nextItem.fetch_add(1)) < count;) {
-      BatchItemResult result = task(item, worker);
+      BatchItemResult result;
+      try {
+        result = task(item, worker);
+      } catch (const std::bad_alloc&) {
+        // An exception must not leave the thread; the item fails alone.
+        result = {{}, "tricklet-cli: Unknown Error; possibly out of memory.\n", true};
+      }
       {
         std::lock_guard<std::mutex> lock(resultsLock);
         results[item] = std::move(result);
