@@ -5,9 +5,9 @@
 
 #include "cli/commands.h"
 #include "cli/json.h"
+#include "cli/pbn_messages.h"
 #include "pbn/code_page_1252.h"
 #include "pbn/game_list.h"
-#include "resources/resource_ids.h"
 
 namespace tricklet::cli {
 
@@ -15,20 +15,6 @@ namespace {
 
 const char LIST_USAGE[] = "usage: tricklet-cli list [--json] FILE...\n";
 constexpr int ROWS_PER_BLOCK = 1024;
-
-// The program's message for a failed open, from its string table.
-const char* openFailureText(int failure) {
-  switch (openFailureMessage(failure)) {
-    case IDS_NOT_A_PBN_FILE:
-      return "File is not a valid PBN file.";
-    case IDS_FILE_NOT_OPENED:
-      return "File could not be opened.";
-    case IDS_UNKNOWN_ERROR:
-      return "Unknown Error; possibly out of memory.";
-    default:
-      return "File could not be read.";
-  }
-}
 
 constexpr char SEAT_NAMES[4][6] = {"West", "North", "East", "South"};
 constexpr char SEAT_KEYS[4][6] = {"west", "north", "east", "south"};
@@ -83,7 +69,7 @@ int runList(const Arguments& arguments, const CommandStreams& streams) {
   for (const std::string& file : files) {
     int failure = 0;
     if (!scanPbnFile(reader, pathFromArgument(file.c_str()).c_str(), rows, failure)) {
-      streams.err << "tricklet-cli list: " << file << ": " << openFailureText(failure) << '\n';
+      streams.err << "tricklet-cli list: " << file << ": " << pbnMessageText(openFailureMessage(failure)) << '\n';
       status = 1;
       continue;
     }
