@@ -27,6 +27,8 @@ class TargetSearch {
 
   bool tryLead(SuitMask card, int suit, SuitGroups& groups, Seat leader, const Targets& targets,
                IrrelevantRanks& irrelevant, LengthSignature signature);
+  // The second hand's move loop after leader led leadCard: true when its side reaches its
+  // target.
   bool secondHandAnswers(SuitMask leadCard, int suit, Seat leader, const Targets& targets,
                          IrrelevantRanks& sub);
   bool tryCard(SuitMask card, int suit, SuitGroups& groups, Side side, const Targets& targets,
@@ -35,6 +37,7 @@ class TargetSearch {
   // candidates, and so do the candidates that would fail the same way.
   static void pruneAfterFailure(SuitMask card, int suit, SuitGroups& groups,
                                 const IrrelevantRanks& sub, IrrelevantRanks& irrelevant);
+  // Discards from suits firstSuit..3, rank by rank from the two upward.
   bool tryDiscards(SuitGroups groups[4], int firstSuit, Side side, const Targets& targets,
                    const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
   void storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature, Seat leader,
