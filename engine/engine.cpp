@@ -13,6 +13,8 @@ void runAnalysisJob(Engine& engine) {
 
 void computeCardValues(Engine& engine) { computeCardValuesWith<ALL_HOOKS>(engine); }
 
-void computeContractTable(Engine& engine) { computeContractTableWith<ALL_HOOKS>(engine); }
+void computeContractTable(Engine& engine, StrainSet strains) {
+  computeContractTableWith<ALL_HOOKS>(engine, strains);
+}
 
 }  // namespace tricklet

@@ -51,6 +51,8 @@ struct Engine {
 // cardValues. Sets the ready flag at the end unless a stop was requested.
 void runAnalysisJob(Engine& engine);
 void computeCardValues(Engine& engine);
-void computeContractTable(Engine& engine);
+// Only the rows of strains: the strains share nothing in the table, so each may be
+// computed on its own engine with the same results.
+void computeContractTable(Engine& engine, StrainSet strains = ALL_STRAINS);
 
 }  // namespace tricklet

@@ -13,6 +13,11 @@ namespace tricklet {
 constexpr SuitMask ALL_RANKS = 0x1FFF;
 constexpr SuitMask TOP_RANK_BIT = 0x1000;
 
+// Strains by bit: bit s for the strain s, notrump included.
+using StrainSet = unsigned;
+constexpr StrainSet ALL_STRAINS = 0x1F;
+constexpr StrainSet strainBit(Strain strain) { return StrainSet{1} << strain; }
+
 struct SearchPosition {
   int strainIndex;        // selects the transposition-table trees, nothing else
   int trumpsActive;       // 1 when internal suit 0 is trumps

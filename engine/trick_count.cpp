@@ -84,36 +84,47 @@ void computeCardValuesWith(Engine& engine) {
   if (!engine.stopRequested.load(std::memory_order_relaxed)) engine.valuesReady[row].exchange(1);
 }
 
+namespace {
+
+// The leader side's tricks for every leader in strain; its trump suit, if any, is suit 0.
 template <unsigned HOOKS>
-void computeContractTableWith(Engine& engine) {
+void countStrainTricks(Engine& engine, Strain strain) {
   SearchPosition& position = engine.position;
   const int tricks = engine.board.cardsPerHand;
   const int bound = std::min(engine.contractTableBound, tricks);
-  for (int strain = 0; strain < 5; ++strain) {
-    position.strainIndex = strain;
-    position.trumpsActive = strain < NOTRUMP;
-    for (Seat leader = 0; leader < 4; ++leader) {
-      const Side side = sideOf(leader);
-      int lo = 0;
-      int hi = bound;
-      while (lo < hi) {
-        const int mid = (lo + hi + 1) / 2;
-        Targets targets;
-        targets[side] = mid;
-        targets[1 - side] = tricks + 1 - mid;
-        // A stopped search may have left cards out of inPlay: search no more.
-        Side answer = 0;
-        if (!engine.stopRequested.load(std::memory_order_relaxed)) {
-          IrrelevantRanks irrelevant = allIrrelevant();
-          answer = searchLead<HOOKS>(engine, targets, leader, irrelevant);
-        }
-        if (answer == side)
-          lo = mid;
-        else
-          hi = mid - 1;
+  position.strainIndex = strain;
+  position.trumpsActive = strain < NOTRUMP;
+  for (Seat leader = 0; leader < 4; ++leader) {
+    const Side side = sideOf(leader);
+    int lo = 0;
+    int hi = bound;
+    while (lo < hi) {
+      const int mid = (lo + hi + 1) / 2;
+      Targets targets;
+      targets[side] = mid;
+      targets[1 - side] = tricks + 1 - mid;
+      // A stopped search may have left cards out of inPlay: search no more.
+      Side answer = 0;
+      if (!engine.stopRequested.load(std::memory_order_relaxed)) {
+        IrrelevantRanks irrelevant = allIrrelevant();
+        answer = searchLead<HOOKS>(engine, targets, leader, irrelevant);
       }
-      engine.contractTable[strain][leader].store(lo, std::memory_order_relaxed);
+      if (answer == side)
+        lo = mid;
+      else
+        hi = mid - 1;
     }
+    engine.contractTable[strain][leader].store(lo, std::memory_order_relaxed);
+  }
+}
+
+}  // namespace
+
+template <unsigned HOOKS>
+void computeContractTableWith(Engine& engine, StrainSet strains) {
+  SearchPosition& position = engine.position;
+  for (Strain strain = 0; strain < 5; ++strain) {
+    if (strains & strainBit(strain)) countStrainTricks<HOOKS>(engine, strain);
     // Bring the next trump suit to suit 0, in the contract's cyclic order; after the four
     // trump strains the suits are back in external order for notrump.
     if (strain < NOTRUMP) {
@@ -127,7 +138,7 @@ void computeContractTableWith(Engine& engine) {
 #define TRICKLET_INSTANTIATE_DRIVER(HOOKS)                                   \
   template int cardValue<HOOKS>(Engine&, SuitMask, int, const SearchTrick&); \
   template void computeCardValuesWith<HOOKS>(Engine&);                       \
-  template void computeContractTableWith<HOOKS>(Engine&);
+  template void computeContractTableWith<HOOKS>(Engine&, StrainSet);
 
 TRICKLET_INSTANTIATE_DRIVER(NO_HOOKS)
 TRICKLET_INSTANTIATE_DRIVER(QUICK_TRICK_HOOKS)

@@ -19,9 +19,10 @@ void computeCardValuesWith(Engine& engine);
 template <unsigned HOOKS>
 int cardValue(Engine& engine, SuitMask card, int suit, const SearchTrick& trickAfter);
 
-// Fills contractTable for a position at the start of play; sets its ready flag unless a
-// stop was requested. holdings (and inPlay) start in external suit order and end in it.
+// Fills the rows of strains of contractTable for a position at the start of play; sets its
+// ready flag unless a stop was requested. holdings (and inPlay) start in external suit order
+// and end in it.
 template <unsigned HOOKS>
-void computeContractTableWith(Engine& engine);
+void computeContractTableWith(Engine& engine, StrainSet strains = ALL_STRAINS);
 
 }  // namespace tricklet

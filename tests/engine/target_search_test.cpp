@@ -69,6 +69,37 @@ EnginePosition searchedDeal() {
   return {randomDeal(random, 10), NOTRUMP, WEST, {}};
 }
 
+// The strains share nothing in the table: each alone on a fresh engine gives its rows of the
+// full table with the same search, leaves the other rows alone and the holdings in order.
+TEST(ContractTable, EachStrainAloneGivesItsRowsOfTheFullTable) {
+  EngineFixture full;
+  full.loadContractTableJob(searchedDeal(), 10);
+  computeContractTableWith<ALL_HOOKS>(*full.engine);
+  ASSERT_EQ(full.engine->contractTableReady.load(), 1);
+
+  std::uint64_t nodes = 0;
+  for (Strain strain = 0; strain < 5; ++strain) {
+    EngineFixture alone;
+    alone.loadContractTableJob(searchedDeal(), 10);
+    Engine& engine = *alone.engine;
+    for (auto& row : engine.contractTable)
+      for (auto& entry : row) entry.store(-1);
+    const SearchPosition before = engine.position;
+    computeContractTableWith<ALL_HOOKS>(engine, strainBit(strain));
+    ASSERT_EQ(engine.contractTableReady.load(), 1);
+    for (Strain row = 0; row < 5; ++row)
+      for (Seat leader = 0; leader < 4; ++leader)
+        EXPECT_EQ(engine.contractTable[row][leader].load(),
+                  row == strain ? full.engine->contractTable[row][leader].load() : -1)
+            << "strain " << strain << ", row " << row << ", leader " << leader;
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(engine.position.holdings[k], before.holdings[k]);
+    for (int suit = 0; suit < 4; ++suit)
+      EXPECT_EQ(engine.position.inPlay[suit], before.inPlay[suit]);
+    nodes += engine.nodesSearched;
+  }
+  EXPECT_EQ(nodes, full.engine->nodesSearched);
+}
+
 TEST(StopRequest, EndsTheSearchWithinAFewNodesAndLeavesNothingWrong) {
   EngineFixture fresh;
   fresh.loadContractTableJob(searchedDeal(), 7);
