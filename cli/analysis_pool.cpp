@@ -27,11 +27,23 @@ Game& AnalysisPool::game(int worker) {
   return *slot;
 }
 
-bool AnalysisPool::trickTable(int worker, const CardOwners& owners, TrickTable& table) {
+template <typename Analysis>
+bool AnalysisPool::retryOnceWhenFull(int worker, const Analysis& analyse) {
   Game& analysis = game(worker);
-  if (computeTrickTable(analysis, owners, table)) return true;
+  if (analyse(analysis)) return true;
   analysis.engine.table.clearTranspositionTable();
-  return computeTrickTable(analysis, owners, table);
+  return analyse(analysis);
+}
+
+bool AnalysisPool::trickTable(int worker, const CardOwners& owners, TrickTable& table) {
+  return retryOnceWhenFull(
+      worker, [&](Game& analysis) { return computeTrickTable(analysis, owners, table); });
+}
+
+bool AnalysisPool::strainTricks(int worker, const CardOwners& owners, Strain strain,
+                                TrickTable& table) {
+  return retryOnceWhenFull(
+      worker, [&](Game& analysis) { return computeStrainTricks(analysis, owners, strain, table); });
 }
 
 void addBatchOptionSpecs(std::vector<OptionSpec>& specs) {

@@ -1,6 +1,7 @@
 // The engines of a batch: one analysis Game per worker, made by that worker on first use,
 // each with its own transposition table capped at the same size (--tt-mb). An engine that
-// runs out of memory clears its table and analyses the deal once more before giving up.
+// runs out of memory clears its table and analyses the deal (or the strain) once more before
+// giving up.
 // Also the options every analysing command shares: -j N and --tt-mb N.
 #pragma once
 
@@ -23,8 +24,13 @@ class AnalysisPool {
   // Only worker's own thread may call these for worker.
   Game& game(int worker);
   bool trickTable(int worker, const CardOwners& owners, TrickTable& table);
+  // Column strain of table only, as computeStrainTricks.
+  bool strainTricks(int worker, const CardOwners& owners, Strain strain, TrickTable& table);
 
  private:
+  template <typename Analysis>
+  bool retryOnceWhenFull(int worker, const Analysis& analyse);
+
   std::vector<std::unique_ptr<Game>> games;
   std::size_t blockLimit;
 };

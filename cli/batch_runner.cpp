@@ -53,6 +53,10 @@ class ProgressLine {
   std::size_t drawnWidth = 0;
 };
 
+BatchItemResult outOfMemoryResult() {
+  return {{}, "tricklet-cli: Unknown Error; possibly out of memory.\n", true};
+}
+
 }  // namespace
 
 int defaultWorkerCount() {
@@ -74,6 +78,16 @@ std::string progressText(std::size_t done, std::size_t total, double elapsedSeco
 
 bool runBatch(std::size_t count, int workers, const BatchTask& task, std::ostream& out,
               std::ostream& err, bool showProgress) {
+  std::vector<BatchItemResult> results(count);
+  return runBatch(
+      count, 1, workers,
+      [&](std::size_t item, int, int worker) { results[item] = task(item, worker); },
+      [&](std::size_t item) { return std::move(results[item]); }, out, err, showProgress);
+}
+
+bool runBatch(std::size_t count, int parts, int workers, const BatchPartTask& part,
+              const BatchFinishTask& finish, std::ostream& out, std::ostream& err,
+              bool showProgress) {
   ProgressLine progress(err, showProgress, count);
   bool failed = false;
   bool blockWritten = false;
@@ -91,10 +105,12 @@ bool runBatch(std::size_t count, int workers, const BatchTask& task, std::ostrea
     failed = failed || result.failed;
   };
 
-  if (workers <= 1 || count <= 1) {
+  const std::size_t units = count * static_cast<std::size_t>(parts);
+  if (workers <= 1 || units <= 1) {
     for (std::size_t item = 0; item < count; ++item) {
       progress.draw(item);
-      emit(task(item, 0));
+      for (int number = 0; number < parts; ++number) part(item, number, 0);
+      emit(finish(item));
       out << std::flush;
     }
     progress.erase();
@@ -102,18 +118,27 @@ bool runBatch(std::size_t count, int workers, const BatchTask& task, std::ostrea
   }
 
   std::vector<std::optional<BatchItemResult>> results(count);
+  std::vector<std::atomic<int>> partsDone(count);
+  std::vector<std::atomic<int>> partOutOfMemory(count);
   std::mutex resultsLock;
   std::condition_variable resultReady;
-  std::atomic<std::size_t> nextItem{0};
+  std::atomic<std::size_t> nextUnit{0};
   std::atomic<std::size_t> completed{0};  // what progress counts: finished, written or not
   auto work = [&](int worker) {
-    for (std::size_t item; (item = nextItem.fetch_add(1)) < count;) {
+    for (std::size_t unit; (unit = nextUnit.fetch_add(1)) < units;) {
+      const std::size_t item = unit / parts;
+      // An exception must not leave the thread; the item fails alone.
+      try {
+        part(item, static_cast<int>(unit % parts), worker);
+      } catch (const std::bad_alloc&) {
+        partOutOfMemory[item].store(1);
+      }
+      if (++partsDone[item] < parts) continue;
       BatchItemResult result;
       try {
-        result = task(item, worker);
+        result = partOutOfMemory[item].load() ? outOfMemoryResult() : finish(item);
       } catch (const std::bad_alloc&) {
-        // An exception must not leave the thread; the item fails alone.
-        result = {{}, "tricklet-cli: Unknown Error; possibly out of memory.\n", true};
+        result = outOfMemoryResult();
       }
       {
         std::lock_guard<std::mutex> lock(resultsLock);
@@ -124,7 +149,7 @@ bool runBatch(std::size_t count, int workers, const BatchTask& task, std::ostrea
     }
   };
   std::vector<std::thread> threads;
-  const int threadCount = static_cast<int>(std::min<std::size_t>(count, workers));
+  const int threadCount = static_cast<int>(std::min<std::size_t>(units, workers));
   for (int worker = 0; worker < threadCount; ++worker) threads.emplace_back(work, worker);
 
   for (std::size_t written = 0; written < count;) {

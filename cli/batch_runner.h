@@ -1,8 +1,9 @@
 // The worker pool of the analysing commands: items are handed out to N threads as they
 // become free, and their results are written on the calling thread strictly in item order,
 // each as soon as every earlier one is out. A task learns which worker runs it, so that
-// each worker keeps its own engine. While the batch runs, an optional progress line on the
-// message stream shows games done, rate and time left; messages never tear it.
+// each worker keeps its own engine. An item may also come in parts that any free workers
+// run, so that one long item does not hold up the batch. While the batch runs, an optional progress
+// line on the message stream shows games done, rate and time left; messages never tear it.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +29,15 @@ int defaultWorkerCount();
 // True when any item failed.
 bool runBatch(std::size_t count, int workers, const BatchTask& task, std::ostream& out,
               std::ostream& err, bool showProgress);
+
+using BatchPartTask = std::function<void(std::size_t item, int part, int worker)>;
+using BatchFinishTask = std::function<BatchItemResult(std::size_t item)>;
+
+// The same for items of parts 0..parts-1 each, handed out item by item: once every part of
+// an item is done, finish gives its result, on the thread that ran the last part.
+bool runBatch(std::size_t count, int parts, int workers, const BatchPartTask& part,
+              const BatchFinishTask& finish, std::ostream& out, std::ostream& err,
+              bool showProgress);
 
 // "37/200 games, 4.1/s, 40 s left"; the rate and time left once something is done.
 std::string progressText(std::size_t done, std::size_t total, double elapsedSeconds);

@@ -1,7 +1,9 @@
 // tricklet-cli table: for each deal, the tricks every declarer takes in every strain when the
 // seat after the declarer leads; 0..13 for a full deal, 0..n for an end position.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -99,8 +101,22 @@ std::string parLine(const GameInput& game, const TrickTable& table) {
   return "Par: " + optimumScoreText(par) + " (" + parContractText(par) + ")\n";
 }
 
-BatchItemResult analyseItem(const TableItem& item, bool json, bool withPar, AnalysisPool& pool,
-                            int worker) {
+// A deal's table as its strains come in: they share nothing in the search, so each is a part
+// of its own that any free worker takes, and the longest deal does not hold up the batch.
+constexpr int PARTS_PER_DEAL = 5;  // one per strain
+struct StrainParts {
+  TrickTable table{};  // the columns of the strains solved
+  bool solved[PARTS_PER_DEAL] = {};
+};
+
+void analyseStrain(const TableItem& item, Strain strain, AnalysisPool& pool, int worker,
+                   StrainParts& parts) {
+  if (item.game.error.empty())
+    parts.solved[strain] = pool.strainTricks(worker, item.game.deal.owners, strain, parts.table);
+}
+
+BatchItemResult itemResult(const TableItem& item, const StrainParts& parts, bool json,
+                           bool withPar) {
   BatchItemResult result;
   const GameInput& game = item.game;
   if (!game.error.empty()) {
@@ -111,8 +127,10 @@ BatchItemResult analyseItem(const TableItem& item, bool json, bool withPar, Anal
     result.failed = true;
     return result;
   }
-  TrickTable table;
-  if (!pool.trickTable(worker, game.deal.owners, table)) {
+  TrickTable table = parts.table;
+  table.cardsPerHand = game.deal.handSize;
+  if (std::find(std::begin(parts.solved), std::end(parts.solved), false) !=
+      std::end(parts.solved)) {
     result.err = "tricklet-cli table: " + (item.fromFile ? gamePlace(game) : item.where) +
                  ": out of memory analysing the deal\n";
     result.failed = true;
@@ -188,11 +206,13 @@ int runTable(const Arguments& arguments, const CommandStreams& streams) {
     items.push_back({std::move(game), true, {}});
 
   AnalysisPool pool(settings.workers, settings.tableMegabytes);
+  std::vector<StrainParts> tables(items.size());
   const bool failed = runBatch(
-      items.size(), settings.workers,
-      [&](std::size_t item, int worker) {
-        return analyseItem(items[item], json, withPar, pool, worker);
+      items.size(), PARTS_PER_DEAL, settings.workers,
+      [&](std::size_t item, int strain, int worker) {
+        analyseStrain(items[item], strain, pool, worker, tables[item]);
       },
+      [&](std::size_t item) { return itemResult(items[item], tables[item], json, withPar); },
       streams.out, streams.err, streams.showProgress);
   return failed ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "cli/deal_analysis.h"
 
+#include "engine/engine.h"
 #include "play/analysis_worker.h"
 #include "play/board_position.h"
 #include "play/play_operations.h"
@@ -10,7 +11,7 @@ std::unique_ptr<Game> makeAnalysisGame() {
   return std::make_unique<Game>([](unsigned) {});
 }
 
-bool solveContractTable(Game& game, const CardOwners& owners, int bound) {
+bool solveContractTable(Game& game, const CardOwners& owners, int bound, StrainSet strains) {
   Engine& engine = game.engine;
   game.play = PlayState{};
   game.play.declarer = NO_SEAT;
@@ -29,26 +30,39 @@ bool solveContractTable(Game& game, const CardOwners& owners, int bound) {
   engine.contractTableReady.store(0);
   engine.stopRequested.store(0);
   engine.jobError.store(0);
-  runAnalysisJob(engine);
+  computeContractTable(engine, strains);
   // As the worker does at the end of a job: running out of memory also requested a stop.
   engine.stopRequested.store(0);
   return engine.contractTableReady.load() == 1 && engine.jobError.load() == 0;
 }
 
-TrickTable declarerTricks(const Game& game) {
-  TrickTable table{};
-  table.cardsPerHand = game.board.cardsPerHand;
-  for (Seat declarer = 0; declarer < 4; ++declarer)
-    for (Strain strain = 0; strain < 5; ++strain)
+namespace {
+
+// No deal has more than 13 tricks, so this bound never caps.
+constexpr int UNCAPPED = 13;
+
+// The declarer's view of the rows of strains, solved uncapped, in their columns of table.
+void copyDeclarerTricks(const Game& game, StrainSet strains, TrickTable& table) {
+  for (Strain strain = 0; strain < 5; ++strain) {
+    if (!(strains & strainBit(strain))) continue;
+    for (Seat declarer = 0; declarer < 4; ++declarer)
       table.tricks[declarer][strain] =
-          table.cardsPerHand - game.engine.contractTable[strain][nextSeat(declarer)].load();
-  return table;
+          game.board.cardsPerHand - game.engine.contractTable[strain][nextSeat(declarer)].load();
+  }
 }
 
+}  // namespace
+
 bool computeTrickTable(Game& game, const CardOwners& owners, TrickTable& table) {
-  // No deal has more than 13 tricks, so this bound never caps.
-  if (!solveContractTable(game, owners, 13)) return false;
-  table = declarerTricks(game);
+  if (!solveContractTable(game, owners, UNCAPPED)) return false;
+  table.cardsPerHand = game.board.cardsPerHand;
+  copyDeclarerTricks(game, ALL_STRAINS, table);
+  return true;
+}
+
+bool computeStrainTricks(Game& game, const CardOwners& owners, Strain strain, TrickTable& table) {
+  if (!solveContractTable(game, owners, UNCAPPED, strainBit(strain))) return false;
+  copyDeclarerTricks(game, strainBit(strain), table);
   return true;
 }
 

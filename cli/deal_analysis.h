@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "deal/cards.h"
+#include "engine/search_types.h"
 #include "play/game.h"
 
 namespace tricklet::cli {
@@ -22,15 +23,18 @@ struct TrickTable {
   int tricks[4][5];  // [declarer][strain]
 };
 
-// Installs the deal and fills the engine's contractTable (leader side's tricks, capped at
-// bound). False when the engine ran out of memory; the table is then incomplete.
-bool solveContractTable(Game& game, const CardOwners& owners, int bound);
+// Installs the deal and fills the engine's contractTable rows of strains (leader side's
+// tricks, capped at bound). False when the engine ran out of memory; the rows are then
+// incomplete.
+bool solveContractTable(Game& game, const CardOwners& owners, int bound,
+                        StrainSet strains = ALL_STRAINS);
 
-// The declarer's view of a table solved with a bound of at least cardsPerHand.
-TrickTable declarerTricks(const Game& game);
-
-// Both of the above, uncapped.
+// Both of the above, uncapped, for the whole table.
 bool computeTrickTable(Game& game, const CardOwners& owners, TrickTable& table);
+
+// Only column strain of table; cardsPerHand stays as it is, so that the strains of one
+// table may be computed on different threads.
+bool computeStrainTricks(Game& game, const CardOwners& owners, Strain strain, TrickTable& table);
 
 enum class PlayFault { NONE, PLAY_COMPLETE, NOT_HELD, NOT_FOLLOWING_SUIT };
 

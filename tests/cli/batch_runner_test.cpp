@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <set>
@@ -68,6 +70,52 @@ TEST(BatchRunner, EachWorkerRunsItsItemsAlone) {
   for (int worker : workersSeen) {
     EXPECT_GE(worker, 0);
     EXPECT_LT(worker, WORKERS);
+  }
+}
+
+// Items in parts: the first item's parts are the slowest, so the parts of one item run on
+// several workers at once and later items finish first; each item's result comes after all
+// of its parts, in input order. On threads of its own, a part that runs out of memory fails
+// its item alone (one thread lets the exception end the command).
+TEST(BatchRunner, ItemsInPartsAreFinishedOnceTheirPartsAreDone) {
+  constexpr std::size_t COUNT = 6;
+  constexpr std::size_t FAILING_ITEM = 4;
+  constexpr int PARTS = 5;
+  for (int workers : {1, 2, 5, 8, 40}) {
+    const bool pooled = workers > 1;
+    std::string expectedOut;
+    for (std::size_t item = 0; item < COUNT; ++item)
+      if (!pooled || item != FAILING_ITEM)
+        expectedOut += "out " + std::to_string(item) + " 11111\n";
+    std::vector<std::array<std::atomic<int>, PARTS>> runs(COUNT);
+    std::mutex workersLock;
+    std::set<int> workersOfItem0;
+    std::ostringstream out, err;
+    const bool failed = runBatch(
+        COUNT, PARTS, workers,
+        [&](std::size_t item, int part, int worker) {
+          if (item == 0) {
+            std::lock_guard<std::mutex> lock(workersLock);
+            workersOfItem0.insert(worker);
+          }
+          std::this_thread::sleep_for(std::chrono::milliseconds(item == 0 ? 20 : 1));
+          ++runs[item][part];
+          if (pooled && item == FAILING_ITEM && part == 2) throw std::bad_alloc();
+        },
+        [&](std::size_t item) {
+          BatchItemResult result;
+          result.out = "out " + std::to_string(item) + " ";
+          for (int part = 0; part < PARTS; ++part)
+            result.out += std::to_string(runs[item][part].load());
+          result.out += "\n";
+          return result;
+        },
+        out, err, false);
+    EXPECT_EQ(failed, pooled) << workers;
+    EXPECT_EQ(out.str(), expectedOut) << workers;
+    EXPECT_EQ(err.str(), pooled ? "tricklet-cli: Unknown Error; possibly out of memory.\n" : "")
+        << workers;
+    EXPECT_EQ(workersOfItem0.size() > 1, pooled) << workers;
   }
 }
 

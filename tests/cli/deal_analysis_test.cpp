@@ -62,6 +62,40 @@ TEST(TrickTable, EndPositionsMatchTheReference) {
   }
 }
 
+// The table command's parts: one game takes strains of different deals in any order, keeping
+// its table within a deal and dropping it between deals, and fills only the strain's column.
+TEST(TrickTable, StrainsOfInterleavedDealsMatchTheWholeTable) {
+  std::mt19937 random(2024);
+  const auto whole = makeAnalysisGame();
+  const auto parts = makeAnalysisGame();
+  for (int round = 0; round < 40; ++round) {
+    const int cardsPerHand = 1 + round % 4;
+    const CardOwners deals[2] = {randomEndPosition(random, cardsPerHand),
+                                 randomEndPosition(random, cardsPerHand)};
+    TrickTable expected[2];
+    TrickTable tables[2];
+    bool asked[2][5] = {};
+    for (int deal = 0; deal < 2; ++deal) {
+      ASSERT_TRUE(computeTrickTable(*whole, deals[deal], expected[deal]));
+      for (auto& row : tables[deal].tricks)
+        for (int& tricks : row) tricks = -1;
+    }
+    for (int step = 0; step < 10; ++step) {
+      const int deal = static_cast<int>(random() % 2);
+      const Strain strain = static_cast<Strain>(random() % 5);
+      ASSERT_TRUE(computeStrainTricks(*parts, deals[deal], strain, tables[deal]));
+      asked[deal][strain] = true;
+    }
+    for (int deal = 0; deal < 2; ++deal)
+      for (Seat declarer = 0; declarer < 4; ++declarer)
+        for (Strain strain = 0; strain < 5; ++strain)
+          ASSERT_EQ(tables[deal].tricks[declarer][strain],
+                    asked[deal][strain] ? expected[deal].tricks[declarer][strain] : -1)
+              << formatPbnDeal(deals[deal], NORTH) << " declarer " << seatLetter(declarer) << " in "
+              << strainName(strain);
+  }
+}
+
 // Positions at every point of a trick, after cards played across tricks, in every strain.
 TEST(MoverValues, PositionsAlongThePlayMatchTheReference) {
   std::mt19937 random(1913);
