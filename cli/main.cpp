@@ -4,6 +4,7 @@
 #include <new>
 
 #include "cli/commands.h"
+#include "platform/console.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tricklet::useUtf8Console();
   if (argc < 2) return usage();
   for (const Command& command : COMMANDS)
     if (command.name && std::strcmp(command.name, argv[1]) == 0) {

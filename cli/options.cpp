@@ -33,14 +33,14 @@ bool parseOptions(const Arguments& arguments, const std::vector<OptionSpec>& spe
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
-    const auto spec = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& candidate) {
+    const auto known = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& candidate) {
       return name == candidate.name;
     });
-    if (spec == specs.end()) {
+    if (known == specs.end()) {
       error = "unknown option '" + name + "'";
       return false;
     }
-    if (!spec->takesValue) {
+    if (!known->takesValue) {
       if (equals != std::string::npos) {
         error = "option '" + name + "' takes no value";
         return false;

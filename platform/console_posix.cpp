@@ -8,4 +8,6 @@ bool standardErrorIsTerminal() { return isatty(STDERR_FILENO) != 0; }
 
 void useBinaryStandardStreams() {}
 
+void useUtf8Console() {}
+
 }  // namespace tricklet

@@ -18,4 +18,7 @@ void useBinaryStandardStreams() {
   _setmode(_fileno(stdout), _O_BINARY);
 }
 
+// Only the console's decoding changes; output redirected to a file is not touched.
+void useUtf8Console() { SetConsoleOutputCP(CP_UTF8); }
+
 }  // namespace tricklet
