@@ -22,6 +22,28 @@ SearchTrick trickAfterCard(const PlayState& play, SuitMask card, int suit) {
 // Every suit by one place: the suit after the old suit 0 becomes suit 0.
 void rotateSuits(SuitMask masks[4]) { std::rotate(masks, masks + 1, masks + 4); }
 
+// The most tricks, at most bound, that side is proven to take of the left ones, by halving;
+// search tells which side reached its targets. A stopped search may have left cards out of
+// inPlay: search no more.
+template <typename Search>
+int provenTricks(const Engine& engine, Side side, int left, int bound, const Search& search) {
+  int lo = 0;
+  int hi = bound;
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    Targets targets;
+    targets[side] = mid;
+    targets[1 - side] = left - mid + 1;
+    Side answer = 0;
+    if (!engine.stopRequested.load(std::memory_order_relaxed)) answer = search(targets);
+    if (answer == side)
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  return lo;
+}
+
 }  // namespace
 
 template <unsigned HOOKS>
@@ -30,26 +52,12 @@ int cardValue(Engine& engine, SuitMask card, int suit, const SearchTrick& trickA
   SearchPosition& position = engine.position;
   position.inPlay[suit] &= ~card;
   const int left = engine.board.cardsPerHand - play.trickNumber;
-  const Side side = sideOf(play.toMove);
-  int lo = 0;
-  int hi = left;
-  while (lo < hi) {
-    const int mid = (lo + hi + 1) / 2;
-    Targets targets;
-    targets[side] = mid;
-    targets[1 - side] = left - mid + 1;
-    Side answer = 0;
-    if (!engine.stopRequested.load(std::memory_order_relaxed)) {
-      IrrelevantRanks irrelevant = allIrrelevant();
-      answer = afterCard<HOOKS>(engine, targets, trickAfter, nextSeat(play.toMove), irrelevant);
-    }
-    if (answer == side)
-      lo = mid;
-    else
-      hi = mid - 1;
-  }
+  const int value = provenTricks(engine, sideOf(play.toMove), left, left, [&](Targets targets) {
+    IrrelevantRanks irrelevant = allIrrelevant();
+    return afterCard<HOOKS>(engine, targets, trickAfter, nextSeat(play.toMove), irrelevant);
+  });
   position.inPlay[suit] |= card;
-  return lo;
+  return value;
 }
 
 template <unsigned HOOKS>
@@ -95,26 +103,11 @@ void countStrainTricks(Engine& engine, Strain strain) {
   position.strainIndex = strain;
   position.trumpsActive = strain < NOTRUMP;
   for (Seat leader = 0; leader < 4; ++leader) {
-    const Side side = sideOf(leader);
-    int lo = 0;
-    int hi = bound;
-    while (lo < hi) {
-      const int mid = (lo + hi + 1) / 2;
-      Targets targets;
-      targets[side] = mid;
-      targets[1 - side] = tricks + 1 - mid;
-      // A stopped search may have left cards out of inPlay: search no more.
-      Side answer = 0;
-      if (!engine.stopRequested.load(std::memory_order_relaxed)) {
-        IrrelevantRanks irrelevant = allIrrelevant();
-        answer = searchLead<HOOKS>(engine, targets, leader, irrelevant);
-      }
-      if (answer == side)
-        lo = mid;
-      else
-        hi = mid - 1;
-    }
-    engine.contractTable[strain][leader].store(lo, std::memory_order_relaxed);
+    const int value = provenTricks(engine, sideOf(leader), tricks, bound, [&](Targets targets) {
+      IrrelevantRanks irrelevant = allIrrelevant();
+      return searchLead<HOOKS>(engine, targets, leader, irrelevant);
+    });
+    engine.contractTable[strain][leader].store(value, std::memory_order_relaxed);
   }
 }
 
