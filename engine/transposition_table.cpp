@@ -10,8 +10,6 @@ namespace {
 
 std::uint32_t packSuits(SuitMask high, SuitMask low) { return (high << 13) | low; }
 
-bool isSubset(std::uint32_t part, std::uint32_t whole) { return (part & ~whole) == 0; }
-
 // Signatures compare as unsigned integers, westNorthLengths first.
 int compareKey(LengthSignature signature, const TtNode& node) {
   if (signature.westNorthLengths != node.westNorthLengths)
@@ -53,10 +51,12 @@ int TranspositionTable::lookupPosition(const SearchPosition& position, Seat lead
   const std::uint32_t inPlay23 = packSuits(position.inPlay[2], position.inPlay[3]);
   for (const TtEntryChunk* chunk = node->entries; chunk; chunk = chunk->next) {
     for (const TtEntry* entry = chunk->entries; entry != chunk->entries + chunk->count; ++entry) {
-      // Every relevant card of the entry is in play, every card in play is covered.
-      if (!isSubset(entry->relevant01, inPlay01) || !isSubset(entry->relevant23, inPlay23) ||
-          !isSubset(inPlay01, entry->cover01) || !isSubset(inPlay23, entry->cover23))
-        continue;
+      // Every relevant card of the entry is in play, every card in play is covered; one
+      // branch for the four tests, as most entries fail and the order is unpredictable.
+      const std::uint32_t misfits = (entry->relevant01 & ~inPlay01) |
+                                    (entry->relevant23 & ~inPlay23) |
+                                    (inPlay01 & ~entry->cover01) | (inPlay23 & ~entry->cover23);
+      if (misfits) continue;
       Side side;
       if (entryBound(*entry, WEST_EAST) >= static_cast<unsigned>(targets[WEST_EAST]))
         side = WEST_EAST;
