@@ -164,14 +164,25 @@ scenario_one_game() {
 
 # The bands of dark text down the list's Info column ("top bottom" each, screen rows): the
 # header, then one per game. A selected row's highlight is not dark, so rows never merge.
-list_rows() {  # dialog
-  local geometry
+list_rows() {  # dialog -> "top bottom" of each text line near the list's left edge
+  local geometry top height
   read -r -a geometry <<<"$(window_geometry "$1")"
-  import -window root -crop "1x$((geometry[3] * 3 / 4))+$((geometry[0] + 30))+$((geometry[1] + 20))" \
-    +repage -depth 8 txt:- 2>/dev/null | awk -v top="$((geometry[1] + 20))" '
-    NR > 1 { split($1, at, "[,:]"); y = at[2] + top
-             dark = ($3 ~ /^#[0-5].[0-5].[0-5]/); if (dark && start == "") start = y
-             if (!dark && start != "") { print start, y; start = "" } }'
+  top=$((geometry[1] + 20))
+  height=$((geometry[3] * 3 / 4))
+  # A band rather than one column, so that thin glyphs are not missed; gaps of under three
+  # pixels are inside a line.
+  import -window root -crop "40x$height+$((geometry[0] + 20))+$top" +repage -depth 8 txt:- \
+    2>/dev/null | awk -v top="$top" -v height="$height" '
+    NR > 1 { split($1, at, "[,:]"); if ($3 ~ /^#[0-5].[0-5].[0-5]/) dark[at[2]] = 1 }
+    END { for (y = 0; y <= height; y++) {
+            if (dark[y]) { if (start == "") start = y; last = y }
+            else if (start != "" && y - last >= 3) { print start + top, last + 1 + top; start = "" } }
+          if (start != "") print start + top, last + 1 + top }'
+}
+
+rows_listed() {  # dialog count: sets rows
+  mapfile -t rows < <(list_rows "$1")
+  [ ${#rows[@]} -eq "$2" ]
 }
 
 partial_deal_loaded() {
@@ -188,9 +199,8 @@ scenario_multi_game() {
   dialog=$(wait_for_window "Load Deal" 20)
   check "the Load Deal dialog opens" test -n "$dialog"
   [ -n "$dialog" ] || { stop_tricklet; return; }
-  sleep 0.5
-  mapfile -t rows < <(list_rows "$dialog")
-  check "the list shows the three games" test ${#rows[@]} -eq 4
+  # The header and three rows; Wine may still be drawing the list when the dialog maps.
+  check "the list shows the three games" wait_until 10 rows_listed "$dialog" 4
   if [ ${#rows[@]} -ge 3 ]; then
     local geometry top bottom
     read -r -a geometry <<<"$(window_geometry "$dialog")"
