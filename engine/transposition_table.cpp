@@ -34,17 +34,39 @@ bool sameCards(const TtEntry& a, const TtEntry& b) {
          a.cover23 == b.cover23;
 }
 
+bool sameKey(LengthSignature signature, const TtNode& node) {
+  return signature.westNorthLengths == node.westNorthLengths &&
+         signature.eastSouthLengths == node.eastSouthLengths;
+}
+
 }  // namespace
 
-int TranspositionTable::lookupPosition(const SearchPosition& position, Seat leader,
-                                       LengthSignature signature, const Targets& targets,
-                                       IrrelevantRanks& irrelevant) const {
-  const TtNode* node = roots[position.strainIndex * 4 + leader];
+TranspositionTable::TranspositionTable() : nodeIndex(std::size_t{TABLE_TREES} << NODE_INDEX_BITS) {}
+
+TtNode*& TranspositionTable::indexSlot(int tree, LengthSignature signature) const {
+  const std::uint32_t mixed =
+      signature.westNorthLengths * 0x9E3779B1u ^ signature.eastSouthLengths * 0x85EBCA77u;
+  const std::size_t slot = (mixed ^ (mixed >> 15)) >> (32 - NODE_INDEX_BITS);
+  return nodeIndex[(static_cast<std::size_t>(tree) << NODE_INDEX_BITS) + slot];
+}
+
+TtNode* TranspositionTable::findNode(int tree, LengthSignature signature) const {
+  TtNode*& slot = indexSlot(tree, signature);
+  if (slot && sameKey(signature, *slot)) return slot;
+  TtNode* node = roots[tree];
   while (node) {
     const int order = compareKey(signature, *node);
     if (order == 0) break;
     node = order < 0 ? node->lower : node->higher;
   }
+  if (node) slot = node;
+  return node;
+}
+
+int TranspositionTable::lookupPosition(const SearchPosition& position, Seat leader,
+                                       LengthSignature signature, const Targets& targets,
+                                       IrrelevantRanks& irrelevant) const {
+  const TtNode* node = findNode(position.strainIndex * 4 + leader, signature);
   if (!node) return -1;
 
   const std::uint32_t inPlay01 = packSuits(position.inPlay[0], position.inPlay[1]);
@@ -155,11 +177,11 @@ void TranspositionTable::insertEntry(TtNode* node, TtEntryChunk* chunk, std::uin
 
 TtNode* TranspositionTable::findOrAddNode(int strainIndex, Seat leader, LengthSignature signature) {
   const int tree = strainIndex * 4 + leader;
+  if (TtNode* known = findNode(tree, signature)) return known;
   TtNode* parent = nullptr;
   bool higherSide = false;
   for (TtNode* node = roots[tree]; node;) {
     const int order = compareKey(signature, *node);
-    if (order == 0) return node;
     parent = node;
     higherSide = order > 0;
     node = higherSide ? node->higher : node->lower;
@@ -170,6 +192,7 @@ TtNode* TranspositionTable::findOrAddNode(int strainIndex, Seat leader, LengthSi
   node->westNorthLengths = signature.westNorthLengths;
   node->eastSouthLengths = signature.eastSouthLengths;
   node->parent = parent;
+  indexSlot(tree, signature) = node;
   if (!parent) {
     roots[tree] = node;
     return node;
@@ -271,6 +294,7 @@ void TranspositionTable::freeTranspositionTable() {
     pool = BlockPool{0, nullptr, nullptr};
   }
   blocksHeld = 0;
+  std::fill(nodeIndex.begin(), nodeIndex.end(), nullptr);
 }
 
 void TranspositionTable::clearTranspositionTable() {

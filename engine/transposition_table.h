@@ -4,11 +4,13 @@
 // cards. Results are lower bounds valid for any targets, so they live as long as the deal.
 // Twenty trees (strainIndex * 4 + leader), each an AVL tree keyed by the length signature
 // with a list of entries per node; records are carved from 64 KiB blocks of the memory seam
-// and never freed one by one.
+// and never freed one by one. A direct-mapped index in front of each tree finds most nodes
+// without the walk, whose every level costs a cache miss.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/search_types.h"
 
@@ -70,6 +72,7 @@ struct BlockPool {
 };
 
 constexpr int TABLE_TREES = 20;
+constexpr int NODE_INDEX_BITS = 12;  // slots per tree, as a power of two
 constexpr unsigned GENERALITY_MASK = 0xFFFFF;
 constexpr int WEST_EAST_BOUND_SHIFT = 20;
 constexpr int NORTH_SOUTH_BOUND_SHIFT = 24;
@@ -80,7 +83,7 @@ inline unsigned entryBound(const TtEntry& entry, Side side) {
 
 class TranspositionTable {
  public:
-  TranspositionTable() = default;
+  TranspositionTable();
   TranspositionTable(const TranspositionTable&) = delete;
   TranspositionTable& operator=(const TranspositionTable&) = delete;
   ~TranspositionTable() { freeTranspositionTable(); }
@@ -117,6 +120,10 @@ class TranspositionTable {
 
  private:
   void* obtainBlock();
+  // The node of signature in tree, through the index; the tree is walked only on a miss,
+  // and then the index remembers what the walk found.
+  TtNode* findNode(int tree, LengthSignature signature) const;
+  TtNode*& indexSlot(int tree, LengthSignature signature) const;
   // y takes x's place under x's parent, or as the root of the tree.
   void replaceInParent(TtNode* x, TtNode* y, int tree);
   // Inserts entry before position index of chunk (none: the node has no entries yet); an
@@ -125,6 +132,8 @@ class TranspositionTable {
                    BlockPool& pool);
 
   TtNode* roots[TABLE_TREES] = {};
+  // A cache of the trees, hence mutable: lookups fill it. Empty slots hold null.
+  mutable std::vector<TtNode*> nodeIndex;
   BlockPool pools[TABLE_TREES] = {};
   std::size_t blockLimit = 0;
   std::size_t blocksHeld = 0;
