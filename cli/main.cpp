@@ -1,7 +1,8 @@
 // tricklet-cli: the analysis core from the command line, for whole files and scripts.
 #include <cstdio>
-#include <cstring>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "platform/console.h"
@@ -37,18 +38,20 @@ int usage() {
 
 int main(int argc, char** argv) {
   tricklet::useUtf8Console();
-  if (argc < 2) return usage();
+  const std::vector<std::string> arguments = tricklet::utf8Arguments(argc, argv);
+  if (arguments.empty()) return usage();
   for (const Command& command : COMMANDS)
-    if (command.name && std::strcmp(command.name, argv[1]) == 0) {
+    if (command.name && arguments[0] == command.name) {
       // A file too large for the memory at hand ends the run with a message, not a crash;
       // annotate replaces a file only after the whole new content exists, so nothing is lost.
       try {
-        return command.run(Arguments(argv + 2, argv + argc));
+        return command.run(Arguments(arguments.begin() + 1, arguments.end()));
       } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "tricklet-cli %s: Unknown Error; possibly out of memory.\n", argv[1]);
+        std::fprintf(stderr, "tricklet-cli %s: Unknown Error; possibly out of memory.\n",
+                     arguments[0].c_str());
         return 1;
       }
     }
-  std::fprintf(stderr, "tricklet-cli: unknown command '%s'\n", argv[1]);
+  std::fprintf(stderr, "tricklet-cli: unknown command '%s'\n", arguments[0].c_str());
   return usage();
 }

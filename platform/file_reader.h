@@ -16,7 +16,7 @@ using PathChar = char;
 #endif
 using PathText = std::basic_string<PathChar>;
 
-// A command-line argument (the system's 8-bit text) as a path.
+// A command-line argument (UTF-8, as utf8Arguments gives it) as a path.
 PathText pathFromArgument(const char* argument);
 
 constexpr std::uint32_t ERROR_FILE_NOT_FOUND_CODE = 2;

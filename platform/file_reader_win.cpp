@@ -11,10 +11,10 @@ HANDLE asHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 }  // namespace
 
 PathText pathFromArgument(const char* argument) {
-  const int units = MultiByteToWideChar(CP_ACP, 0, argument, -1, nullptr, 0);
+  const int units = MultiByteToWideChar(CP_UTF8, 0, argument, -1, nullptr, 0);
   if (units <= 0) return PathText();
   PathText path(static_cast<std::size_t>(units), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, argument, -1, &path[0], units);
+  MultiByteToWideChar(CP_UTF8, 0, argument, -1, &path[0], units);
   path.resize(static_cast<std::size_t>(units - 1));
   return path;
 }

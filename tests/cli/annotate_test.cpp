@@ -114,13 +114,14 @@ TEST(Annotate, AddedLinesEndLikeTheFilesLines) {
 
 class AnnotateInPlace : public testing::OneFileFolder {
  protected:
-  void SetUp() override { createFile("night.pbn", INPUT); }
+  // A name outside every ANSI code page: the tool must reach files by their Unicode names.
+  void SetUp() override { createFile("night \xe2\x99\xa0 Zo\xc3\xab.pbn", INPUT); }
 };
 
 TEST_F(AnnotateInPlace, ReplacesTheFile) {
-  const CommandRun run = runCommand(runAnnotate, {file.string(), "--in-place"});
+  const CommandRun run = runCommand(runAnnotate, {file.u8string(), "--in-place"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "tricklet-cli annotate: " + file.string() + INVALID_GAME_MESSAGE);
+  EXPECT_EQ(run.err, "tricklet-cli annotate: " + file.u8string() + INVALID_GAME_MESSAGE);
   EXPECT_EQ(contents(), EXPECTED);
   EXPECT_EQ(filesInFolder(), 1u);
 }
@@ -131,7 +132,7 @@ TEST_F(AnnotateInPlace, AFailedWriteLeavesTheOriginalIntact) {
     FailingWriter writer(step);
     std::istringstream in;
     std::ostringstream out, err;
-    const int status = runAnnotate({file.string(), "--in-place"}, {in, out, err}, writer);
+    const int status = runAnnotate({file.u8string(), "--in-place"}, {in, out, err}, writer);
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.str().find("; nothing was changed\n"), std::string::npos) << err.str();
     EXPECT_EQ(contents(), INPUT);

@@ -13,13 +13,14 @@ namespace tricklet::cli::testing {
 
 class OneFileFolder : public ::testing::Test {
  protected:
+  // name is UTF-8, as the tool's arguments are.
   void createFile(const std::string& name, const std::string& content) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     folder = std::filesystem::temp_directory_path() /
              ("tricklet-" + std::string(test->test_suite_name()) + "-" + test->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    file = folder / name;
+    file = folder / std::filesystem::u8path(name);
     std::ofstream(file, std::ios::binary) << content;
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
