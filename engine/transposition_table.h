@@ -72,7 +72,7 @@ struct BlockPool {
 };
 
 constexpr int TABLE_TREES = 20;
-constexpr int NODE_INDEX_BITS = 12;  // slots per tree, as a power of two
+constexpr int NODE_INDEX_BITS = 12;  // 4096 index slots per tree
 constexpr unsigned GENERALITY_MASK = 0xFFFFF;
 constexpr int WEST_EAST_BOUND_SHIFT = 20;
 constexpr int NORTH_SOUTH_BOUND_SHIFT = 24;
