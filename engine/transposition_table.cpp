@@ -177,11 +177,14 @@ void TranspositionTable::insertEntry(TtNode* node, TtEntryChunk* chunk, std::uin
 
 TtNode* TranspositionTable::findOrAddNode(int strainIndex, Seat leader, LengthSignature signature) {
   const int tree = strainIndex * 4 + leader;
-  if (TtNode* known = findNode(tree, signature)) return known;
+  TtNode*& slot = indexSlot(tree, signature);
+  if (slot && sameKey(signature, *slot)) return slot;
+  // One walk finds the node or the parent of the new one.
   TtNode* parent = nullptr;
   bool higherSide = false;
   for (TtNode* node = roots[tree]; node;) {
     const int order = compareKey(signature, *node);
+    if (order == 0) return slot = node;
     parent = node;
     higherSide = order > 0;
     node = higherSide ? node->higher : node->lower;
@@ -192,7 +195,7 @@ TtNode* TranspositionTable::findOrAddNode(int strainIndex, Seat leader, LengthSi
   node->westNorthLengths = signature.westNorthLengths;
   node->eastSouthLengths = signature.eastSouthLengths;
   node->parent = parent;
-  indexSlot(tree, signature) = node;
+  slot = node;
   if (!parent) {
     roots[tree] = node;
     return node;
