@@ -69,7 +69,8 @@ int runList(const Arguments& arguments, const CommandStreams& streams) {
   for (const std::string& file : files) {
     int failure = 0;
     if (!scanPbnFile(reader, pathFromArgument(file.c_str()).c_str(), rows, failure)) {
-      streams.err << "tricklet-cli list: " << file << ": " << pbnMessageText(openFailureMessage(failure)) << '\n';
+      streams.err << "tricklet-cli list: " << file << ": "
+                  << pbnMessageText(openFailureMessage(failure)) << '\n';
       status = 1;
       continue;
     }
