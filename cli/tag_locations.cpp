@@ -8,13 +8,14 @@ namespace {
 
 // The offset just after the token last read. A token that ends at a line end has given the
 // '\n' back, which steps the position back one byte; for a CR LF pair that lands on the
-// LF, one byte after the token. A carriage return that ends the file is consumed and
-// dropped, with nothing given back: no token holds it, so the token ends before it.
+// LF, one byte after the token, and for CR CR LF two bytes after it. A carriage return that
+// ends the file is consumed and dropped, with nothing given back: no token holds it, so the
+// token ends before it.
 std::int32_t tokenEnd(const PbnReader& reader, std::string_view bytes) {
   const std::size_t at = static_cast<std::size_t>(reader.position);
   if (reader.pushback == '\n' && at > 0 && at < bytes.size() && bytes[at] == '\n' &&
       bytes[at - 1] == '\r')
-    return reader.position - 1;
+    return reader.position - (at > 1 && bytes[at - 2] == '\r' ? 2 : 1);
   if (reader.pushback < 0 && at == bytes.size() && at > 0 && bytes[at - 1] == '\r')
     return reader.position - 1;
   return reader.position;
