@@ -103,7 +103,7 @@ bool readPbnGames(const std::string& name, const std::string& bytes, const GameD
     GameInput game;
     game.file = name;
     game.game = ++number;
-    if (!locateGameTags(*reader, bytes, row.position, game.location, failure) ||
+    if (!locateGameTags(*reader, row.position, game.location, failure) ||
         !loadPbnGame(*reader, row.position, game.deal, failure)) {
       game.error = pbnMessageText(loadFailureMessage(failure));
     }

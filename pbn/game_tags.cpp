@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "pbn/pbn_tokenizer.h"
+#include "pbn/tag_walker.h"
 
 namespace tricklet {
 
@@ -116,6 +116,29 @@ bool takeTag(PbnGame& game, const char* name, const char* value) {
   return true;
 }
 
+// Gathers the game's tags and its play section.
+class PbnGameVisitor final : public PbnTagVisitor {
+ public:
+  explicit PbnGameVisitor(PbnGame& game) : game_(game) {}
+
+  // A tag ends any play section; '*' does not.
+  bool visitTag(const PbnTag& tag) override {
+    game_.playSlot = -1;
+    return takeTag(game_, tag.name, tag.value);
+  }
+
+  void visitToken(PbnTokenKind kind, const char* text, std::int32_t) override {
+    if (game_.playSlot < 0 || game_.playSlot >= 52) return;
+    if (kind == PbnTokenKind::Symbol)
+      game_.play[game_.playSlot++] = parsePbnCard(text);
+    else if (kind == PbnTokenKind::Plus)
+      ++game_.playSlot;
+  }
+
+ private:
+  PbnGame& game_;
+};
+
 int rejectDeal(CardOwners& owners) {
   owners = noOwners();
   return 0;
@@ -126,42 +149,12 @@ int rejectDeal(CardOwners& owners) {
 bool loadPbnGame(PbnReader& reader, int offset, RecordedDeal& deal, int& failure) {
   seekPbnReader(reader, offset);
   PbnGame game;
-  char name[PBN_TEXT_SIZE];
-  char value[PBN_TEXT_SIZE];
-  // Unusable text gives 0; a read that failed on the way, even inside a tag, gives its code.
-  auto rejectGame = [&] {
-    failure = static_cast<int>(reader.error);
+  PbnGameVisitor visitor(game);
+  if (walkPbnGame(reader, visitor, failure) == PbnGameEnd::Failed) return false;
+  if (!game.dealSeen) {
+    failure = 0;
     return false;
-  };
-  for (bool gameEnded = false; !gameEnded;) {
-    switch (nextToken(reader, value)) {
-      case PbnTokenKind::EndOfInput:
-        if (reader.error != 0) return rejectGame();
-        gameEnded = true;
-        break;
-      case PbnTokenKind::BlankLine:
-        gameEnded = true;
-        break;
-      case PbnTokenKind::Symbol:
-        if (game.playSlot >= 0 && game.playSlot < 52)
-          game.play[game.playSlot++] = parsePbnCard(value);
-        break;
-      case PbnTokenKind::Plus:
-        if (game.playSlot >= 0 && game.playSlot < 52) ++game.playSlot;
-        break;
-      case PbnTokenKind::OpenBracket:
-        // A tag ends any play section; '*' does not.
-        game.playSlot = -1;
-        if (nextToken(reader, name) != PbnTokenKind::Symbol ||
-            nextToken(reader, value) != PbnTokenKind::String || !takeTag(game, name, value) ||
-            nextToken(reader, value) != PbnTokenKind::CloseBracket)
-          return rejectGame();
-        break;
-      default:
-        break;
-    }
   }
-  if (!game.dealSeen) return rejectGame();
 
   deal.owners = game.owners;
   deal.handSize = game.handSize;
