@@ -47,6 +47,13 @@ int runAnnotate(const Arguments& arguments, const CommandStreams& streams, FileW
   if (inPlace && file == "-") return usageError(streams, "standard input cannot be replaced");
   const std::string output = inPlace ? file : options.value("-o");
 
+  // Refused before the analysis rather than after it.
+  if (output != "-" && !mayReplace(pathFromArgument(output.c_str()), error)) {
+    streams.err << "tricklet-cli annotate: " << output << ": " << error
+                << "; nothing was changed\n";
+    return 1;
+  }
+
   std::string bytes;
   std::vector<GameInput> games;
   if (!readSourceBytes(file, streams.in, bytes, error) ||
@@ -88,7 +95,8 @@ int runAnnotate(const Arguments& arguments, const CommandStreams& streams, FileW
     streams.out.flush();
   } else {
     std::string reason;
-    if (!replaceFileContents(writer, pathFromArgument(output.c_str()), content, reason)) {
+    if (!replaceFileContents(writer, pathFromArgument(output.c_str()), content, reason,
+                             inPlace ? &bytes : nullptr)) {
       streams.err << "tricklet-cli annotate: " << output << ": " << reason
                   << "; nothing was changed\n";
       return 1;
