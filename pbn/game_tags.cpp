@@ -87,6 +87,8 @@ struct PbnGame {
 // Acts on one tag; false when the game's text is unusable.
 bool takeTag(PbnGame& game, const char* name, const char* value) {
   if (std::strcmp(name, "Deal") == 0) {
+    // The first value of a tag in a game wins, as in the game list and every command.
+    if (game.dealSeen) return true;
     game.dealSeen = true;
     game.handSize = parsePbnDeal(value, game.owners);
     return game.handSize != 0;

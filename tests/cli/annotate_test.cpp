@@ -98,7 +98,7 @@ TEST(Annotate, AnnotatingTwiceChangesNothingMore) {
 }
 
 TEST(Annotate, AddedLinesEndLikeTheFilesLines) {
-  for (const std::string lineEnd : {"\n", "\r"}) {
+  for (const std::string lineEnd : {"\n", "\r", "\r\r\n"}) {
     const std::string input =
         "[Board \"1\"]" + lineEnd + "[Deal \"N:A... K... Q... J...\"]" + lineEnd + "1 2" + lineEnd;
     const CommandRun run = runCommand(runAnnotate, {"-", "-o", "-"}, input);
@@ -107,8 +107,10 @@ TEST(Annotate, AddedLinesEndLikeTheFilesLines) {
         lineEnd + "[DoubleDummyTricks \"11111111110000000000\"]" + lineEnd + "[OptimumResultTable";
     EXPECT_EQ(run.out.rfind(input.substr(0, input.size() - lineEnd.size()) + added, 0), 0u)
         << run.out;
-    const char other = lineEnd == "\n" ? '\r' : '\n';
-    EXPECT_EQ(run.out.find(other), std::string::npos);
+    std::string rest = run.out;
+    for (std::size_t at; (at = rest.find(lineEnd)) != std::string::npos;)
+      rest.erase(at, lineEnd.size());
+    EXPECT_EQ(rest.find_first_of("\r\n"), std::string::npos) << "no other line end";
   }
 }
 

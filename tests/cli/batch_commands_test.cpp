@@ -120,6 +120,20 @@ TEST(TableFiles, StandardInputAsAFile) {
       << run.out;
 }
 
+// The deal shown is the deal analysed: North's ace, not West's, takes the one trick.
+TEST(TableFiles, TheFirstOfTwoDealTagsIsTheGamesDeal) {
+  const CommandRun run = runCommand(
+      runTable, {"-"}, "[Deal \"N:A... K... Q... J...\"]\n[Deal \"W:A... K... Q... J...\"]\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "-: game 1: N:A... K... Q... J...\n"
+            "    NT   S   H   D   C\n"
+            " N   1   1   1   1   1\n"
+            " S   1   1   1   1   1\n"
+            " E   0   0   0   0   0\n"
+            " W   0   0   0   0   0\n");
+}
+
 TEST(TableFiles, BadOptionValuesAreUsageErrors) {
   for (const Arguments& arguments :
        {Arguments{"--vul", "Red", CLUB_NIGHT}, Arguments{"--dealer", "X", CLUB_NIGHT},

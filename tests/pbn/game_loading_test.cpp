@@ -100,11 +100,14 @@ TEST(LoadPbnGame, PartialDealKeepsTheDeclarerButNoLevel) {
   EXPECT_EQ(load.deal.owners[cardOf(SPADES, ACE)], SOUTH);
 }
 
-TEST(LoadPbnGame, LaterDealTagReplacesTheFirst) {
-  const Load load = loadText(DEAL_TAG + PARTIAL_DEAL_TAG);
-  ASSERT_TRUE(load.loaded);
-  EXPECT_EQ(load.deal.handSize, 4);
-  EXPECT_EQ(load.deal.owners[cardOf(SPADES, 5)], NO_SEAT);
+// As in the game list, the first value of a tag in a game wins; later Deal tags are not read.
+TEST(LoadPbnGame, TheFirstDealTagWins) {
+  for (const std::string& later : {PARTIAL_DEAL_TAG, std::string("[Deal \"N:- - - -\"]\n")}) {
+    const Load load = loadText(DEAL_TAG + later);
+    ASSERT_TRUE(load.loaded) << later;
+    EXPECT_EQ(load.deal.handSize, 13);
+    EXPECT_NE(load.deal.owners[cardOf(SPADES, 5)], NO_SEAT);
+  }
 }
 
 struct UnusableGame {
@@ -131,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableGame{"LowerCaseDealTag",
                      "[deal \"N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 -\"]\n"},
         UnusableGame{"InvalidDeal", "[Deal \"N:AKQJ\"]\n"},
-        UnusableGame{"ValidDealThenInvalid", DEAL_TAG + "[Deal \"N:- - - -\"]\n"},
+        UnusableGame{"InvalidDealThenValid", "[Deal \"N:- - - -\"]\n" + DEAL_TAG},
         UnusableGame{"MissingCloseBracket", DEAL_TAG + "[Event \"x\"\n[Site \"y\"]\n"},
         UnusableGame{"MissingValue", DEAL_TAG + "[Event]\n"},
         UnusableGame{"MissingName", DEAL_TAG + "[\"x\"]\n"},

@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"Empty", "", "End"}, TokenCase{"BlankLineLf", "]\n\n[", "] Blank [ End"},
         TokenCase{"BlankLineCrLf", "]\r\n\r\n[", "] Blank [ End"},
         TokenCase{"BlankLineLoneCr", "]\r\r[", "] Blank [ End"},
+        TokenCase{"BlankLineCrCrLf", "]\r\r\n\r\r\n[", "] Blank [ End"},
+        TokenCase{"CrCrLfIsOneLineEnd", "]\r\r\n[\r\r\r\n]", "] [ Blank ] End"},
         TokenCase{"SingleLineEndsAreNotBlank", "]\n[\r\n]\r[", "] [ ] [ End"},
         TokenCase{"BlanksOnlyLineIsEmpty", "]\n \t\v\f\n[", "] Blank [ End"},
         TokenCase{"SemicolonCommentLineIsNotEmpty", "]\n;note\n[", "] [ End"},
