@@ -116,6 +116,18 @@ TEST(Annotate, AddedLinesEndLikeTheFilesLines) {
   }
 }
 
+TEST(Annotate, AGameThatCopiesItsDealIsAnnotatedLikeAnyOther) {
+  const std::string first = "[Board \"1\"]\n[Deal \"N:A... K... Q... J...\"]";
+  const std::string copy = "[Board \"#\"]\n[Deal \"#\"]";
+  const CommandRun run = runCommand(runAnnotate, {"-", "-o", "-"}, first + "\n\n" + copy + "\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::size_t blank = run.out.find("\n\n");
+  ASSERT_NE(blank, std::string::npos);
+  const std::string added = run.out.substr(first.size(), blank - first.size());
+  EXPECT_EQ(added.rfind("\n[DoubleDummyTricks \"11111111110000000000\"]", 0), 0u) << run.out;
+  EXPECT_EQ(run.out, first + added + "\n\n" + copy + added + "\n");
+}
+
 class AnnotateInPlace : public testing::OneFileFolder {
  protected:
   // A name outside every ANSI code page: the tool must reach files by their Unicode names.
