@@ -10,13 +10,12 @@ namespace tricklet {
 namespace {
 
 // The trick after the seat to move plays card of suit, from the trick in progress.
-SearchTrick trickAfterCard(const PlayState& play, SuitMask card, int suit) {
-  const Seat mover = play.toMove;
-  if (play.positionInTrick == 0) return {1, suit, mover, card, 0, 0};
-  const SearchTrick current{play.positionInTrick, play.ledSuit,          play.winningSeat,
-                            play.winningRankBit,  play.followersInTrick, play.trumpsInTrick};
-  if (suit == play.ledSuit) return afterFollowing(current, mover, card);
-  if (suit == 0 && play.isTrumpContract) return afterTrump(current, mover, card);
+SearchTrick trickAfterCard(const Engine& engine, SuitMask card, int suit) {
+  const Seat mover = engine.input.toMove;
+  const SearchTrick& current = engine.input.trick;
+  if (current.cardsPlayed == 0) return {1, suit, mover, card, 0, 0};
+  if (suit == current.ledSuit) return afterFollowing(current, mover, card);
+  if (suit == 0 && engine.position.trumpsActive) return afterTrump(current, mover, card);
   return afterDiscard(current);
 }
 
@@ -62,14 +61,14 @@ int provenTricks(const Engine& engine, Side side, int left, int bound, int guess
 
 template <unsigned HOOKS>
 int cardValue(Engine& engine, SuitMask card, int suit, const SearchTrick& trickAfter, int guess) {
-  const PlayState& play = engine.play;
+  const EngineInput& input = engine.input;
   SearchPosition& position = engine.position;
   position.inPlay[suit] &= ~card;
-  const int left = engine.board.cardsPerHand - play.trickNumber;
+  const int left = input.cardsPerHand - input.trickNumber;
   const int value =
-      provenTricks(engine, sideOf(play.toMove), left, left, guess, [&](Targets targets) {
+      provenTricks(engine, sideOf(input.toMove), left, left, guess, [&](Targets targets) {
         IrrelevantRanks irrelevant = allIrrelevant();
-        return afterCard<HOOKS>(engine, targets, trickAfter, nextSeat(play.toMove), irrelevant);
+        return afterCard<HOOKS>(engine, targets, trickAfter, nextSeat(input.toMove), irrelevant);
       });
   position.inPlay[suit] |= card;
   return value;
@@ -77,27 +76,29 @@ int cardValue(Engine& engine, SuitMask card, int suit, const SearchTrick& trickA
 
 template <unsigned HOOKS>
 void computeCardValuesWith(Engine& engine) {
-  const PlayState& play = engine.play;
+  const EngineInput& input = engine.input;
+  const SearchTrick& trick = input.trick;
   const SearchPosition& position = engine.position;
-  const Seat mover = play.toMove;
-  const int row = play.playIndex;
-  const bool following = play.positionInTrick > 0;
-  const bool canFollow = following && cardsHeld(position, mover, play.ledSuit) != 0;
+  const Seat mover = input.toMove;
+  const int row = input.playIndex;
+  const bool following = trick.cardsPlayed > 0;
+  const bool canFollow = following && cardsHeld(position, mover, trick.ledSuit) != 0;
   // Most cards of a hand are worth about the same: each group's count starts from the last.
-  int guess = (engine.board.cardsPerHand - play.trickNumber + 1) / 2;
+  int guess = (input.cardsPerHand - input.trickNumber + 1) / 2;
   for (Suit external = 0; external < 4; ++external) {
-    const int suit = engine.board.suitMap[external];
-    if (canFollow && suit != play.ledSuit) continue;
+    const int suit = input.suitMap[external];
+    if (canFollow && suit != trick.ledSuit) continue;
     SuitMask mine = cardsHeld(position, mover, suit);
     SuitMask separators = position.inPlay[suit] & ~mine;
     // The card winning the trick splits the mover's cards into those that beat it and not.
-    if (following && ((suit == play.ledSuit && play.trumpsInTrick == 0) ||
-                      (suit == 0 && play.trumpsInTrick > 0)))
-      separators |= play.winningRankBit;
+    if (following && ((suit == trick.ledSuit && trick.trumpsInTrick == 0) ||
+                      (suit == 0 && trick.trumpsInTrick > 0)))
+      separators |= trick.winningRankBit;
     // One search per group of equivalent cards, from the ace down.
     while (mine) {
       const SuitMask top = highestBit(mine);
-      const int value = cardValue<HOOKS>(engine, top, suit, trickAfterCard(play, top, suit), guess);
+      const int value =
+          cardValue<HOOKS>(engine, top, suit, trickAfterCard(engine, top, suit), guess);
       guess = value;
       for (SuitMask card = top; card && !(card & separators); card >>= 1) {
         if (!(card & mine)) continue;
@@ -116,7 +117,7 @@ namespace {
 template <unsigned HOOKS>
 void countStrainTricks(Engine& engine, Strain strain) {
   SearchPosition& position = engine.position;
-  const int tricks = engine.board.cardsPerHand;
+  const int tricks = engine.input.cardsPerHand;
   const int bound = std::min(engine.contractTableBound, tricks);
   position.strainIndex = strain;
   position.trumpsActive = strain < NOTRUMP;

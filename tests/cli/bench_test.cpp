@@ -20,7 +20,7 @@ using testing::runCommand;
 constexpr const char* PINNED_SIGNATURE = "Nodes searched: 4680586\n";
 
 // The first deals' tables are checked here in every build; the built tool checks all of
-// them natively and under Wine (bench_tables in tests/CMakeLists.txt).
+// them natively and under Wine (cli_golden_bench_tables in tests/CMakeLists.txt).
 constexpr std::size_t GOLDEN_DEALS_CHECKED_HERE = 2;
 
 std::vector<std::string> fixtureLines(const std::string& name) {
