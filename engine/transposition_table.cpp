@@ -1,6 +1,7 @@
 #include "engine/transposition_table.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/memory_blocks.h"
 
@@ -210,15 +211,19 @@ TtNode* TranspositionTable::findOrAddNode(int strainIndex, Seat leader, LengthSi
 
   // Retrace towards the root until a subtree's height is unchanged or one rotation fixes it.
   for (TtNode* x = parent;;) {
+    assert(x->balance >= -2 && x->balance <= 2);
     if (x->balance == 0) break;
     if (x->balance == -2) {
       if (x->lower->balance > 0) rotateLeft(x->lower, strainIndex, leader);
       rotateRight(x, strainIndex, leader);
+      // After an insertion one rotation leaves the subtree balanced at its root.
+      assert(x->parent->balance == 0 && x->balance >= -1 && x->balance <= 1);
       break;
     }
     if (x->balance == 2) {
       if (x->higher->balance < 0) rotateRight(x->higher, strainIndex, leader);
       rotateLeft(x, strainIndex, leader);
+      assert(x->parent->balance == 0 && x->balance >= -1 && x->balance <= 1);
       break;
     }
     TtNode* up = x->parent;
@@ -241,6 +246,7 @@ void TranspositionTable::replaceInParent(TtNode* x, TtNode* y, int tree) {
 
 void TranspositionTable::rotateLeft(TtNode* x, int strainIndex, Seat leader) {
   TtNode* y = x->higher;
+  assert(y);
   x->balance = x->balance - 1 - std::max(y->balance, 0);
   y->balance = y->balance - 1 + std::min(x->balance, 0);
   x->higher = y->lower;
@@ -252,6 +258,7 @@ void TranspositionTable::rotateLeft(TtNode* x, int strainIndex, Seat leader) {
 
 void TranspositionTable::rotateRight(TtNode* x, int strainIndex, Seat leader) {
   TtNode* y = x->lower;
+  assert(y);
   x->balance = x->balance + 1 - std::min(y->balance, 0);
   y->balance = y->balance + 1 + std::max(x->balance, 0);
   x->lower = y->higher;
