@@ -35,6 +35,18 @@ bool sameCards(const TtEntry& a, const TtEntry& b) {
          a.cover23 == b.cover23;
 }
 
+void summarise(TtEntryChunk& chunk) {
+  chunk.commonRelevant01 = chunk.commonRelevant23 = ~std::uint32_t{0};
+  chunk.anyCover01 = chunk.anyCover23 = 0;
+  for (std::uint32_t k = 0; k < chunk.count; ++k) {
+    const TtEntry& entry = chunk.entries[k];
+    chunk.commonRelevant01 &= entry.relevant01;
+    chunk.commonRelevant23 &= entry.relevant23;
+    chunk.anyCover01 |= entry.cover01;
+    chunk.anyCover23 |= entry.cover23;
+  }
+}
+
 bool sameKey(LengthSignature signature, const TtNode& node) {
   return signature.westNorthLengths == node.westNorthLengths &&
          signature.eastSouthLengths == node.eastSouthLengths;
@@ -73,6 +85,9 @@ int TranspositionTable::lookupPosition(const SearchPosition& position, Seat lead
   const std::uint32_t inPlay01 = packSuits(position.inPlay[0], position.inPlay[1]);
   const std::uint32_t inPlay23 = packSuits(position.inPlay[2], position.inPlay[3]);
   for (const TtEntryChunk* chunk = node->entries; chunk; chunk = chunk->next) {
+    if ((chunk->commonRelevant01 & ~inPlay01) | (chunk->commonRelevant23 & ~inPlay23) |
+        (inPlay01 & ~chunk->anyCover01) | (inPlay23 & ~chunk->anyCover23))
+      continue;
     for (const TtEntry* entry = chunk->entries; entry != chunk->entries + chunk->count; ++entry) {
       // Every relevant card of the entry is in play, every card in play is covered; one
       // branch for the four tests, as most entries fail and the order is unpredictable.
@@ -165,6 +180,8 @@ void TranspositionTable::insertEntry(TtNode* node, TtEntryChunk* chunk, std::uin
     chunk->count = HALF;
     upper->next = chunk->next;
     chunk->next = upper;
+    summarise(*chunk);
+    summarise(*upper);
     if (index > HALF) {
       chunk = upper;
       index -= HALF;
@@ -174,6 +191,7 @@ void TranspositionTable::insertEntry(TtNode* node, TtEntryChunk* chunk, std::uin
                      chunk->entries + chunk->count + 1);
   chunk->entries[index] = entry;
   ++chunk->count;
+  summarise(*chunk);
 }
 
 TtNode* TranspositionTable::findOrAddNode(int strainIndex, Seat leader, LengthSignature signature) {
