@@ -69,14 +69,15 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
 
 [[gnu::flatten]] int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard,
                                  int ledSuit, int target, IrrelevantRanks& out) {
-  // 0. The usual second hand, who can neither win the trick from the top nor ruff, fails
-  // before the copies are made.
+  // 0. The usual second hand, whose side can neither win the trick from the top nor ruff,
+  // fails before the copies are made.
   if (leadCard) {
     const SuitMask following = cardsHeld(position, mover, ledSuit);
-    if (following
-            ? !holdsTop(following, cardsHeld(position, nextSeat(mover), ledSuit) |
-                                       cardsHeld(position, partnerOf(mover), ledSuit) | leadCard)
-            : !position.trumpsActive || !cardsHeld(position, mover, 0))
+    const SuitMask third = cardsHeld(position, nextSeat(mover), ledSuit);
+    const SuitMask fourth = cardsHeld(position, partnerOf(mover), ledSuit);
+    if (following ? !holdsTop(following, third | fourth | leadCard) &&
+                        !holdsTop(fourth, third | following | leadCard)
+                  : !position.trumpsActive || !cardsHeld(position, mover, 0))
       return 0;
   }
 
@@ -96,8 +97,22 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
   // 2. Second hand: first win the trick already led.
   if (leadCard) {
     const int led = ledSuit;
-    if (m[led]) {
-      assert(holdsTop(m[led], left[led] | p[led] | leadCard));
+    if (m[led] && !holdsTop(m[led], left[led] | p[led] | leadCard)) {
+      // Partner wins with a master in fourth seat, and then leads.
+      assert(holdsTop(p[led], left[led] | m[led] | leadCard));
+      if (trumps && voidWithTrumps(left, led)) return 0;
+      const SuitMask top = highestBit(p[led]);
+      relevant[led] &= ranksBelow(top);
+      p[led] &= ~top;
+      if (target == 1) {
+        out = relevant;
+        return 1;
+      }
+      --target;
+      playLowest(m, led);
+      playLowest(left, led);
+      std::swap(m, p);
+    } else if (m[led]) {
       if (trumps && (voidWithTrumps(left, led) || voidWithTrumps(p, led))) return 0;
       const SuitMask top = highestBit(m[led]);
       relevant[led] &= ranksBelow(top);
