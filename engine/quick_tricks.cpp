@@ -77,7 +77,8 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
     const SuitMask fourth = cardsHeld(position, partnerOf(mover), ledSuit);
     if (following ? !holdsTop(following, third | fourth | leadCard) &&
                         !holdsTop(fourth, third | following | leadCard)
-                  : !position.trumpsActive || !cardsHeld(position, mover, 0))
+                  : (!position.trumpsActive || !cardsHeld(position, mover, 0)) &&
+                        (target != 1 || !holdsTop(fourth, third | leadCard)))
       return 0;
   }
 
@@ -125,7 +126,14 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
       playLowest(left, led);
       playLowest(p, led);
     } else {
-      assert(trumps && m[0]);
+      // A void second hand discards while partner's master wins the one trick needed.
+      if (target == 1 && holdsTop(p[led], left[led] | leadCard) &&
+          !(trumps && voidWithTrumps(left, led))) {
+        out = relevant;
+        out[led] &= ranksBelow(highestBit(p[led]));
+        return 1;
+      }
+      if (!trumps || !m[0]) return 0;
       if (!voidWithTrumps(left, led) && !voidWithTrumps(p, led)) {
         // Nobody else can ruff: a low ruff wins, and no rank matters.
         m[0] = clearLowestBit(m[0]);
