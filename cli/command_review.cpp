@@ -104,33 +104,28 @@ std::string cardList(const std::vector<CardIndex>& cards) {
   return text;
 }
 
-void printJsonReview(std::ostream& out, const GameInput& game, const Review& review) {
-  std::ostringstream cards;
-  cards << '[';
-  for (const ReviewedCard& card : review.cards) {
-    if (&card != &review.cards.front()) cards << ',';
-    cards << "{\"trick\":" << card.trick << ",\"seat\":\"" << seatLetter(card.seat)
-          << "\",\"card\":\"" << cardName(card.card) << "\",\"value\":" << card.value
-          << ",\"best\":" << card.best << ",\"cost\":" << card.best - card.value << '}';
-  }
-  cards << ']';
-  std::string lost = "{";
-  for (Seat seat : JSON_SEAT_ORDER)
-    lost += std::string(lost.size() > 1 ? "," : "") + '"' + seatLetter(seat) +
-            "\":" + std::to_string(review.lost[seat]);
-  lost += '}';
-  JsonObjectWriter object(out);
-  object.text("file", game.file).number("game", game.game);
-  object.text("contract", contractName(game.deal));
-  object.text("declarer", std::string(1, seatLetter(game.deal.declarer)));
-  object.number("ddTricks", review.ddTricks);
+std::string reviewJson(const GameInput& game, const Review& review) {
+  JsonWriter json;
+  json.beginObject().text("file", game.file).number("game", game.game);
+  json.text("contract", contractName(game.deal));
+  json.text("declarer", std::string(1, seatLetter(game.deal.declarer)));
+  json.number("ddTricks", review.ddTricks);
   if (review.tricks >= 0)
-    object.number("tricks", review.tricks);
+    json.number("tricks", review.tricks);
   else
-    object.raw("tricks", "null");
-  object.raw("cards", cards.str()).raw("lost", lost);
-  object.close();
-  out << '\n';
+    json.null("tricks");
+  json.beginArray("cards");
+  for (const ReviewedCard& card : review.cards) {
+    json.beginObject()
+        .number("trick", card.trick)
+        .text("seat", std::string(1, seatLetter(card.seat)));
+    json.text("card", cardName(card.card)).number("value", card.value).number("best", card.best);
+    json.number("cost", card.best - card.value).endObject();
+  }
+  json.endArray().beginObject("lost");
+  for (Seat seat : JSON_SEAT_ORDER)
+    json.number(std::string(1, seatLetter(seat)), review.lost[seat]);
+  return json.endObject().endObject().json();
 }
 
 void printTextReview(std::ostream& out, const GameInput& game, const Review& review) {
@@ -174,7 +169,7 @@ BatchItemResult reviewItem(const GameInput& game, bool json, AnalysisPool& pool,
   }
   std::ostringstream out;
   if (json) {
-    printJsonReview(out, game, review);
+    out << reviewJson(game, review) << '\n';
   } else {
     printTextReview(out, game, review);
     result.textBlock = true;

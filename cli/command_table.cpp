@@ -44,24 +44,6 @@ void printTextTable(std::ostream& out, const std::string& deal, const TrickTable
   }
 }
 
-// fields holds the members before the deal, each followed by a comma; par is null or an object.
-void printJsonTable(std::ostream& out, const std::string& fields, const std::string& deal,
-                    const TrickTable& table, const std::string& par) {
-  out << '{' << fields << "\"deal\":" << jsonString(deal) << ",\"tricks\":{";
-  for (const Seat declarer : JSON_DECLARER_ORDER) {
-    if (declarer != JSON_DECLARER_ORDER[0]) out << ',';
-    out << '"' << seatLetter(declarer) << "\":{";
-    for (const Strain strain : STRAIN_ORDER) {
-      if (strain != STRAIN_ORDER[0]) out << ',';
-      out << '"' << strainName(strain) << "\":" << table.tricks[declarer][strain];
-    }
-    out << '}';
-  }
-  out << '}';
-  if (!par.empty()) out << ",\"par\":" << par;
-  out << "}\n";
-}
-
 // A deal to analyse: a game of a file, a --deal value or a line of standard input.
 struct TableItem {
   GameInput game;
@@ -73,16 +55,40 @@ bool parKnown(const GameInput& game, const TrickTable& table) {
   return table.cardsPerHand == 13 && game.dealer != NO_SEAT && game.vulnerability.has_value();
 }
 
-std::string parJson(const GameInput& game, const TrickTable& table) {
-  if (!parKnown(game, table)) return "null";
-  const ParResult par = computePar(table.tricks, game.dealer, *game.vulnerability);
-  std::string json = "{\"score\":" + std::to_string(par.score) + ",\"contracts\":[";
-  for (std::size_t i = 0; i < par.contracts.size(); ++i) {
-    if (i > 0) json += ',';
-    json +=
-        jsonString(contractText(par.contracts[i]) + " " + seatLetter(par.contracts[i].declarer));
+void writePar(JsonWriter& json, const GameInput& game, const TrickTable& table) {
+  if (!parKnown(game, table)) {
+    json.null("par");
+    return;
   }
-  return json + "]}";
+  const ParResult par = computePar(table.tricks, game.dealer, *game.vulnerability);
+  json.beginObject("par").number("score", par.score).beginArray("contracts");
+  for (const ParContract& contract : par.contracts)
+    json.text(contractText(contract) + " " + seatLetter(contract.declarer));
+  json.endArray().endObject();
+}
+
+// {"file","game","board"} for a game of a file, then {"deal","tricks"} and "par" with --par.
+std::string tableJson(const TableItem& item, const TrickTable& table, bool withPar) {
+  const GameInput& game = item.game;
+  JsonWriter json;
+  json.beginObject();
+  if (item.fromFile) {
+    json.text("file", game.file).number("game", game.game);
+    if (game.board)
+      json.text("board", *game.board);
+    else
+      json.null("board");
+  }
+  json.text("deal", game.dealText).beginObject("tricks");
+  for (const Seat declarer : JSON_DECLARER_ORDER) {
+    json.beginObject(std::string(1, seatLetter(declarer)));
+    for (const Strain strain : STRAIN_ORDER)
+      json.number(strainName(strain), table.tricks[declarer][strain]);
+    json.endObject();
+  }
+  json.endObject();
+  if (withPar) writePar(json, game, table);
+  return json.endObject().json();
 }
 
 std::string parLine(const GameInput& game, const TrickTable& table) {
@@ -129,12 +135,7 @@ BatchItemResult itemResult(const TableItem& item, const StrainParts& parts, bool
   }
   std::ostringstream out;
   if (json) {
-    std::string fields;
-    if (item.fromFile) {
-      fields = "\"file\":" + jsonString(game.file) + ",\"game\":" + std::to_string(game.game) +
-               ",\"board\":" + (game.board ? jsonString(*game.board) : "null") + ",";
-    }
-    printJsonTable(out, fields, game.dealText, table, withPar ? parJson(game, table) : "");
+    out << tableJson(item, table, withPar) << '\n';
   } else {
     printTextTable(out, item.fromFile ? gamePlace(game) + ": " + game.dealText : game.dealText,
                    table);
