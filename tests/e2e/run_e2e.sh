@@ -47,10 +47,12 @@ about_box() {
 new_deal_invalid() {
   press F2
   window_appears "New Deal" 10 || return 1
-  type_text "AKQJ10"
+  type_text "AKQJ"
+  press Tab
+  type_text "10"
   press Return
   window_appears "New Deal Error" 10 || return 1
-  message_box_shown "Invalid character." || return 1
+  message_box_shown "North\\r\\nInvalid character." || return 1  # the hand, then the fault
   press Return
   wait_for_window_gone "New Deal Error" 10 || return 1
   # The dialog stays open with the texts as typed; Escape leaves it without a deal.
@@ -96,7 +98,7 @@ scenario_no_argument() {
     test "$CLIENT_SEEN_WIDTH x $CLIENT_SEEN_HEIGHT" = "$CLIENT_WIDTH x $CLIENT_HEIGHT"
   check "only the six buttons are drawn, on green (0,128,0)" wait_until 10 startup_shows_only_buttons
   check "the system menu opens the About box, Escape closes it" about_box
-  check "a hand with an invalid character shows \"Invalid character.\" under \"New Deal Error\"" \
+  check "an invalid character in North's hand shows \"North\", \"Invalid character.\" (\"New Deal Error\")" \
     new_deal_invalid
   capture
   check "a cancelled New Deal dialog leaves the table empty" hand_is_empty 0
