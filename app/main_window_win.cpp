@@ -311,12 +311,11 @@ void selectContractCell(Seat seat, Strain strain) {
   const Strain oldStrain = values.selectedStrain;
   values.selectedSeat = seat;
   values.selectedStrain = strain;
-  const Seat recordedDeclarer = game().recorded.recordedDeclarer;
+  const Seat recordedRow = recordedContractRow(game());
   const auto redraw = [&](Seat cellSeat, Strain cellStrain) {
-    drawContractCell(
-        dc, cellStrain, cellSeat,
-        contractRowLeft(app.geometry, cellSeat, recordedDeclarer) + CELL_PITCH * cellStrain,
-        app.geometry.stripRects[cellSeat].top);
+    drawContractCell(dc, cellStrain, cellSeat,
+                     contractRowLeft(app.geometry, cellSeat, recordedRow) + CELL_PITCH * cellStrain,
+                     app.geometry.stripRects[cellSeat].top);
   };
   if (oldSeat >= 0 && oldStrain >= 0) redraw(oldSeat, oldStrain);
   if (seat >= 0 && strain >= 0) redraw(seat, strain);

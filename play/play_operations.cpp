@@ -138,7 +138,7 @@ void chooseContract(Game& game, Strain strain, Seat declarer) {
   game.worker.stopAnalysis();
   RecordedGame& recorded = game.recorded;
   recorded.replayCursor =
-      declarer == recorded.recordedDeclarer && strain == recorded.recordedStrain ? 0 : -1;
+      declarer == recordedContractRow(game) && strain == recorded.recordedStrain ? 0 : -1;
   rotateForStrain(game.board, strain);
   game.engine.position.strainIndex = strain;
   play.playIndex = 0;
@@ -290,6 +290,12 @@ bool goToStart(Game& game) {
   return true;
 }
 
+Seat recordedContractRow(const Game& game) {
+  const Seat declarer = game.recorded.recordedDeclarer;
+  if (declarer < 0) return NO_SEAT;
+  return game.board.cardsPerHand == 13 ? declarer : nextSeat(declarer);
+}
+
 CardIndex nextRecordedCard(const Game& game) {
   const PlayState& play = game.play;
   if (game.board.cardsPerHand == 0 || play.playIndex < 0 || play.playIndex >= 52 ||
@@ -306,7 +312,7 @@ bool replayNext(Game& game) {
   if (game.board.cardsPerHand == 0 || recorded.replayCursor != play.playIndex) return false;
   if (play.playIndex < 0) {
     if (recorded.recordedDeclarer < 0) return false;
-    chooseContract(game, recorded.recordedStrain, recorded.recordedDeclarer);
+    chooseContract(game, recorded.recordedStrain, recordedContractRow(game));
     return play.playIndex == 0;
   }
   return playCard(game, nextRecordedCard(game));

@@ -16,7 +16,7 @@ TEST(InstallRecordedDeal, ShowsTheDealAndWaitsInTheTableWithTheRecordedGame) {
   RecordedDeal deal{};
   deal.owners = fixtures::dealOf(u"AK2...", u"543...", u"QJ6...", u"T98...");
   deal.handSize = 3;
-  deal.declarer = EAST;
+  deal.declarer = NORTH;
   deal.strain = HEARTS;
   deal.level = 0;
   for (CardIndex& slot : deal.play) slot = NO_CARD;
@@ -28,11 +28,11 @@ TEST(InstallRecordedDeal, ShowsTheDealAndWaitsInTheTableWithTheRecordedGame) {
   EXPECT_EQ(game.board.cardsPerHand, 3);
   EXPECT_EQ(game.play.playIndex, -1);
   EXPECT_EQ(game.play.contractFromTable, 1);
-  EXPECT_EQ(game.recorded.recordedDeclarer, EAST);
+  EXPECT_EQ(game.recorded.recordedDeclarer, NORTH);
   EXPECT_EQ(game.recorded.recordedStrain, HEARTS);
 
   ASSERT_TRUE(replayNext(game));
-  EXPECT_EQ(game.play.toMove, EAST) << "the recorded declarer's seat leads an end position";
+  EXPECT_EQ(game.play.toMove, EAST) << "the declarer's left-hand opponent leads, as recorded";
   ASSERT_TRUE(replayNext(game));
   EXPECT_EQ(game.play.playIndex, 1);
   EXPECT_FALSE(replayNext(game)) << "the recorded play ends";
