@@ -5,6 +5,7 @@
 #include "app/messages_win.h"
 #include "app/table_hit_test.h"
 #include "app/table_paint_win.h"
+#include "app/window_title_win.h"
 #include "deal/new_deal_dialog_win.h"
 #include "pbn/game_list_win.h"
 #include "pbn/load_deal_dialog_win.h"
@@ -63,6 +64,7 @@ void afterNewDeal() {
   invalidateTable();
   computeDisplayValues(game());
   suggestCard(game());
+  updateWindowTitle(nullptr);
 }
 
 void runNewDeal() {

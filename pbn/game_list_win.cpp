@@ -5,6 +5,7 @@
 #include "app/app_state_win.h"
 #include "app/messages_win.h"
 #include "app/table_paint_win.h"
+#include "app/window_title_win.h"
 #include "pbn/game_list.h"
 #include "play/install_deal.h"
 #include "play/presentation.h"
@@ -105,6 +106,9 @@ void loadGameAt(int row, HWND dialog) {
   if (SendMessageW(gameList(dialog), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)) &&
       loadPbnGame(app.pbnReader, static_cast<int>(item.lParam), deal, failure)) {
     installRecordedDeal(app.game, deal);
+    wchar_t path[LABEL_LIMIT + 1];
+    if (GetDlgItemTextW(dialog, IDC_FILE_LABEL, path, LABEL_LIMIT + 1) == 0) path[0] = 0;
+    updateWindowTitle(path);
     DisplayValues& values = app.game.values;
     values.selectedSlot = -1;
     values.selectedSeat = -1;

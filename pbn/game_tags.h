@@ -4,11 +4,23 @@
 // command-line tool can read games without a window or a worker.
 #pragma once
 
+#include <string>
+
 #include "deal/cards.h"
 
 namespace tricklet {
 
 struct PbnReader;
+
+// The tags that name a loaded game and its players, as the file writes them (8-bit bytes,
+// Windows-1252 in practice); empty when the game has no such tag. The first of each counts.
+struct GameFacts {
+  std::string board;
+  std::string players[4];  // West, North, East, South
+  std::string dealer;
+  std::string vulnerable;
+  std::string contract;
+};
 
 // What one PBN game gives the program.
 struct RecordedDeal {
@@ -18,6 +30,7 @@ struct RecordedDeal {
   Strain strain;       // 0 without a usable contract
   int level;           // 1..7; 0 without a level, for a partial deal and without a contract
   CardIndex play[52];  // in order of play when a contract is known, else in column order
+  GameFacts facts;
 };
 
 // Reads the game that begins at offset of the reader's open file. On failure deal is

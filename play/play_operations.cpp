@@ -98,6 +98,7 @@ void startWithContract(Game& game, Seat leader, Strain strain, const CardOwners&
   recorded.recordedStrain = strain;
   recorded.recordedLevel = 0;
   recorded.replayCursor = 0;
+  game.facts = GameFacts{};
   startCardValuesJob(game);
 }
 
@@ -120,6 +121,7 @@ void startWithoutContract(Game& game, const CardOwners& owners, Seat recordedDec
   recorded.recordedStrain = recordedStrain;
   recorded.recordedLevel = recordedLevel;
   recorded.replayCursor = -1;
+  game.facts = GameFacts{};
   game.engine.contractTableReady = 0;
   if (game.board.cardsPerHand == 13) {
     startContractTableJob(game);

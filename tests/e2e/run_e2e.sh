@@ -104,6 +104,7 @@ scenario_no_argument() {
   check "the New button opens the dialog again; four typed hands become the deal" new_deal_valid
   check "the new deal shows 13 cards a hand and its solved contract table" \
     wait_until 60 table_after_new_deal
+  check "a typed deal's title is the program's name alone" main_window_title_is Tricklet
   press Return
   check "Enter chooses the selected contract cell: circles under West's cards" \
     wait_until 60 west_to_lead_by_keyboard
@@ -206,6 +207,8 @@ scenario_squeeze() {
   echo "-- started with the README's example"
   start_tricklet "$exe" "$(windows_path "$examples/squeeze.pbn")" ||
     { E2E_FAILURES=$((E2E_FAILURES + 1)); return; }
+  check "the title names the file and the board" \
+    wait_until 10 main_window_title_is "squeeze.pbn - Board 1 - Tricklet"
   check "the end position shows grey cells, the recorded contract in East's row" \
     wait_until 20 contract_cells_all "$NEUTRAL" 2
   press Insert
@@ -271,6 +274,8 @@ scenario_multi_game() {
   check "a double click loads that game and hides the dialog" wait_for_window_gone "Load Deal" 10
   check "the second game, a partial deal, is on the table with grey contract cells" \
     wait_until 30 partial_deal_loaded
+  check "the title names the file and the second board" \
+    main_window_title_is "three_games.pbn - Board 2 - Tricklet"
   stop_tricklet
 }
 

@@ -21,7 +21,9 @@ TEST(InstallRecordedDeal, ShowsTheDealAndWaitsInTheTableWithTheRecordedGame) {
   deal.level = 0;
   for (CardIndex& slot : deal.play) slot = NO_CARD;
   deal.play[0] = card("SQ");
+  deal.facts.board = "4";
   installRecordedDeal(game, deal);
+  EXPECT_EQ(game.facts.board, "4");
 
   EXPECT_EQ(game.display.handLayout[EAST * 13], card("SQ"));
   for (int left : game.display.cardsLeft) EXPECT_EQ(left, 3);
@@ -36,6 +38,9 @@ TEST(InstallRecordedDeal, ShowsTheDealAndWaitsInTheTableWithTheRecordedGame) {
   ASSERT_TRUE(replayNext(game));
   EXPECT_EQ(game.play.playIndex, 1);
   EXPECT_FALSE(replayNext(game)) << "the recorded play ends";
+
+  startWithContract(game, EAST, SPADES, deal.owners);
+  EXPECT_EQ(game.facts.board, "") << "a typed deal names no game";
 }
 
 }  // namespace
