@@ -5,9 +5,9 @@
 #include "app/app_state_win.h"
 #include "app/command_line.h"
 #include "app/drawing_resources_win.h"
+#include "app/game_list_win.h"
 #include "app/main_window_win.h"
 #include "app/messages_win.h"
-#include "pbn/game_list_win.h"
 #include "resources/resource_ids.h"
 
 namespace tricklet {

@@ -1,7 +1,8 @@
 // tricklet-cli review: the recorded play of a game replayed card by card through the
 // program's own play operations, with every card's double-dummy value beside the best value
 // its side had at that moment: the cards that cost tricks and each seat's losses.
-#include <iostream>
+#include <istream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -12,7 +13,6 @@
 #include "cli/json.h"
 #include "cli/notation.h"
 #include "cli/options.h"
-#include "platform/console.h"
 #include "play/analysis_worker.h"
 #include "play/board_position.h"
 #include "play/play_operations.h"
@@ -20,11 +20,6 @@
 namespace tricklet::cli {
 
 namespace {
-
-constexpr const char* REVIEW_USAGE =
-    "usage: tricklet-cli review [--json] [--game N] [-j N] [--tt-mb N] FILE...\n"
-    "  Replays the recorded play of every game with a contract (FILE - for standard input)\n"
-    "  and gives each card's value beside the best one its side had.\n";
 
 constexpr Seat JSON_SEAT_ORDER[4] = {NORTH, EAST, SOUTH, WEST};
 
@@ -109,33 +104,28 @@ std::string cardList(const std::vector<CardIndex>& cards) {
   return text;
 }
 
-void printJsonReview(std::ostream& out, const GameInput& game, const Review& review) {
-  std::ostringstream cards;
-  cards << '[';
-  for (const ReviewedCard& card : review.cards) {
-    if (&card != &review.cards.front()) cards << ',';
-    cards << "{\"trick\":" << card.trick << ",\"seat\":\"" << seatLetter(card.seat)
-          << "\",\"card\":\"" << cardName(card.card) << "\",\"value\":" << card.value
-          << ",\"best\":" << card.best << ",\"cost\":" << card.best - card.value << '}';
-  }
-  cards << ']';
-  std::string lost = "{";
-  for (Seat seat : JSON_SEAT_ORDER)
-    lost += std::string(lost.size() > 1 ? "," : "") + '"' + seatLetter(seat) +
-            "\":" + std::to_string(review.lost[seat]);
-  lost += '}';
-  JsonObjectWriter object(out);
-  object.text("file", game.file).number("game", game.game);
-  object.text("contract", contractName(game.deal));
-  object.text("declarer", std::string(1, seatLetter(game.deal.declarer)));
-  object.number("ddTricks", review.ddTricks);
+std::string reviewJson(const GameInput& game, const Review& review) {
+  JsonWriter json;
+  json.beginObject().text("file", game.file).number("game", game.game);
+  json.text("contract", contractName(game.deal));
+  json.text("declarer", std::string(1, seatLetter(game.deal.declarer)));
+  json.number("ddTricks", review.ddTricks);
   if (review.tricks >= 0)
-    object.number("tricks", review.tricks);
+    json.number("tricks", review.tricks);
   else
-    object.raw("tricks", "null");
-  object.raw("cards", cards.str()).raw("lost", lost);
-  object.close();
-  out << '\n';
+    json.null("tricks");
+  json.beginArray("cards");
+  for (const ReviewedCard& card : review.cards) {
+    json.beginObject()
+        .number("trick", card.trick)
+        .text("seat", std::string(1, seatLetter(card.seat)));
+    json.text("card", cardName(card.card)).number("value", card.value).number("best", card.best);
+    json.number("cost", card.best - card.value).endObject();
+  }
+  json.endArray().beginObject("lost");
+  for (Seat seat : JSON_SEAT_ORDER)
+    json.number(std::string(1, seatLetter(seat)), review.lost[seat]);
+  return json.endObject().endObject().json();
 }
 
 void printTextReview(std::ostream& out, const GameInput& game, const Review& review) {
@@ -179,7 +169,7 @@ BatchItemResult reviewItem(const GameInput& game, bool json, AnalysisPool& pool,
   }
   std::ostringstream out;
   if (json) {
-    printJsonReview(out, game, review);
+    out << reviewJson(game, review) << '\n';
   } else {
     printTextReview(out, game, review);
     result.textBlock = true;
@@ -190,24 +180,16 @@ BatchItemResult reviewItem(const GameInput& game, bool json, AnalysisPool& pool,
 
 }  // namespace
 
-int runReview(const Arguments& arguments, const CommandStreams& streams) {
-  std::vector<OptionSpec> specs = {{"--json", false}, {"--game", true}};
-  addBatchOptionSpecs(specs);
-  ParsedOptions options;
+int reviewCommand(const ParsedOptions& options, const CommandStreams& streams,
+                  std::string& usageError) {
   BatchSettings settings;
-  std::string error;
   int onlyGame = 0;
-  if (parseOptions(arguments, specs, options, error) &&
-      readBatchSettings(options, settings, error)) {
-    if (options.has("--game") && !parseBoundedInt(options.value("--game"), 1, 1 << 30, onlyGame))
-      error = "--game needs a game number from 1";
-    else if (options.positional.empty())
-      error = "no file given";
-  }
-  if (!error.empty()) {
-    streams.err << "tricklet-cli review: " << error << '\n' << REVIEW_USAGE;
-    return 2;
-  }
+  if (!readBatchSettings(options, settings, usageError)) return USAGE_ERROR;
+  if (options.has("--game") && !parseBoundedInt(options.value("--game"), 1, 1 << 30, onlyGame))
+    usageError = "--game needs a game number from 1";
+  else if (options.positional.empty())
+    usageError = "no file given";
+  if (!usageError.empty()) return USAGE_ERROR;
   std::vector<GameInput> games;
   for (GameInput& game : readGames(options.positional, {}, streams.in, {}))
     if (onlyGame == 0 || game.game == onlyGame || game.game == 0) games.push_back(std::move(game));
@@ -219,10 +201,6 @@ int runReview(const Arguments& arguments, const CommandStreams& streams) {
       [&](std::size_t item, int worker) { return reviewItem(games[item], json, pool, worker); },
       streams.out, streams.err, streams.showProgress);
   return failed ? 1 : 0;
-}
-
-int reviewCommand(const Arguments& arguments) {
-  return runReview(arguments, {std::cin, std::cout, std::cerr, standardErrorIsTerminal()});
 }
 
 }  // namespace tricklet::cli

@@ -22,7 +22,7 @@ struct Game {
   GameFacts facts{};  // of a game loaded from a file; empty for a typed deal
   DealDisplay display{};
   DisplayValues values{};
-  Engine engine{play, board};
+  Engine engine;
   AnalysisWorker worker;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "play/engine_input.h"
+
 namespace tricklet::testing {
 
 namespace {
@@ -155,14 +157,7 @@ void EngineFixture::loadCardValuesJob(const EnginePosition& position) {
   installDeal(position);
   for (CardIndex card : position.played) replay(card);
   Engine& e = *engine;
-  SearchPosition& search = e.position;
-  search.strainIndex = position.strain;
-  search.trumpsActive = play.isTrumpContract;
-  for (int suit = 0; suit < 4; ++suit) {
-    search.inPlay[suit] = board.remaining[suit];
-    for (Seat seat = 0; seat < 4; ++seat)
-      search.holdings[seat * 4 + suit] = board.hands[seat][suit];
-  }
+  loadEngineInput(e, board, play);
   const std::vector<CardIndex> cards =
       playableCards(position.owners, position.played, position.leader, position.strain);
   for (CardIndex card = 0; card < 52; ++card)
@@ -177,11 +172,7 @@ void EngineFixture::loadContractTableJob(const EnginePosition& position, int bou
   installDeal(EnginePosition{position.owners, NOTRUMP, position.leader, {}});
   play.playIndex = -1;
   Engine& e = *engine;
-  for (int suit = 0; suit < 4; ++suit) {
-    e.position.inPlay[suit] = board.remaining[suit];
-    for (Seat seat = 0; seat < 4; ++seat)
-      e.position.holdings[seat * 4 + suit] = board.hands[seat][suit];
-  }
+  loadEngineInput(e, board, play);
   e.contractTableBound = bound;
   e.contractTableReady.store(0);
   e.stopRequested.store(0);

@@ -1,6 +1,6 @@
 // Test positions for the engine: a deal, a strain and the cards played so far, loaded into
 // an engine the way the program's job starts do (board rotated for the strain, the trick in
-// progress replayed with the trick rules).
+// progress replayed with the trick rules, then handed over by loadEngineInput).
 #pragma once
 
 #include <memory>
@@ -21,7 +21,7 @@ struct EnginePosition {
 
 class EngineFixture {
  public:
-  EngineFixture() : engine(std::make_unique<Engine>(play, board)) {}
+  EngineFixture() : engine(std::make_unique<Engine>()) {}
 
   // Installs the position and prepares the engine for the card-values job of it.
   void loadCardValuesJob(const EnginePosition& position);

@@ -1,10 +1,10 @@
-#include "pbn/load_deal_dialog_win.h"
+#include "app/load_deal_dialog_win.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
 
 #include "app/app_state_win.h"
-#include "pbn/game_list_win.h"
+#include "app/game_list_win.h"
 #include "resources/resource_ids.h"
 
 namespace tricklet {
@@ -23,8 +23,11 @@ void closeFile(HWND dialog) {
 }  // namespace
 
 HWND createLoadDealDialog(HINSTANCE instance, HWND owner) {
-  return CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_LOAD_DEAL), owner, loadDealDialogProc,
-                            0);
+  HWND dialog =
+      CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_LOAD_DEAL), owner, loadDealDialogProc, 0);
+  // Where showing and hiding find the window to disable and enable again.
+  if (dialog) SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(owner));
+  return dialog;
 }
 
 void initGameListColumns(HWND list) {
