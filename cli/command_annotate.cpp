@@ -64,8 +64,7 @@ int annotateCommand(const ParsedOptions& options, const CommandStreams& streams,
           result.failed = true;
           return result;
         }
-        if (annotation.table.cardsPerHand == 13 && game.dealer != NO_SEAT && game.vulnerability)
-          annotation.par = computePar(annotation.table.tricks, game.dealer, *game.vulnerability);
+        annotation.par = gamePar(game, annotation.table);
         annotations[item] = annotation;
         return result;
       },

@@ -13,7 +13,7 @@
 #include "cli/commands.h"
 #include "cli/deal_analysis.h"
 #include "cli/game_source.h"
-#include "cli/json.h"
+#include "cli/json_records.h"
 #include "cli/notation.h"
 #include "cli/options.h"
 #include "cli/par.h"
@@ -22,9 +22,6 @@
 namespace tricklet::cli {
 
 namespace {
-
-// JSON lists the declarers clockwise from North.
-constexpr Seat JSON_DECLARER_ORDER[4] = {NORTH, EAST, SOUTH, WEST};
 
 void printTextTable(std::ostream& out, const std::string& deal, const TrickTable& table) {
   out << deal << "\n  ";
@@ -51,51 +48,11 @@ struct TableItem {
   std::string where;  // names a --deal value or an input line in messages
 };
 
-bool parKnown(const GameInput& game, const TrickTable& table) {
-  return table.cardsPerHand == 13 && game.dealer != NO_SEAT && game.vulnerability.has_value();
-}
-
-void writePar(JsonWriter& json, const GameInput& game, const TrickTable& table) {
-  if (!parKnown(game, table)) {
-    json.null("par");
-    return;
-  }
-  const ParResult par = computePar(table.tricks, game.dealer, *game.vulnerability);
-  json.beginObject("par").number("score", par.score).beginArray("contracts");
-  for (const ParContract& contract : par.contracts)
-    json.text(contractText(contract) + " " + seatLetter(contract.declarer));
-  json.endArray().endObject();
-}
-
-// {"file","game","board"} for a game of a file, then {"deal","tricks"} and "par" with --par.
-std::string tableJson(const TableItem& item, const TrickTable& table, bool withPar) {
-  const GameInput& game = item.game;
-  JsonWriter json;
-  json.beginObject();
-  if (item.fromFile) {
-    json.text("file", game.file).number("game", game.game);
-    if (game.board)
-      json.text("board", *game.board);
-    else
-      json.null("board");
-  }
-  json.text("deal", game.dealText).beginObject("tricks");
-  for (const Seat declarer : JSON_DECLARER_ORDER) {
-    json.beginObject(std::string(1, seatLetter(declarer)));
-    for (const Strain strain : STRAIN_ORDER)
-      json.number(strainName(strain), table.tricks[declarer][strain]);
-    json.endObject();
-  }
-  json.endObject();
-  if (withPar) writePar(json, game, table);
-  return json.endObject().json();
-}
-
 std::string parLine(const GameInput& game, const TrickTable& table) {
   if (table.cardsPerHand != 13) return "Par: none for an end position\n";
-  if (!parKnown(game, table)) return "Par: unknown without dealer and vulnerability\n";
-  const ParResult par = computePar(table.tricks, game.dealer, *game.vulnerability);
-  return "Par: " + optimumScoreText(par) + " (" + parContractText(par) + ")\n";
+  const std::optional<ParResult> par = gamePar(game, table);
+  if (!par) return "Par: unknown without dealer and vulnerability\n";
+  return "Par: " + optimumScoreText(*par) + " (" + parContractText(*par) + ")\n";
 }
 
 // A deal's table as its strains come in: they share nothing in the search, so each is a part
@@ -135,7 +92,7 @@ BatchItemResult itemResult(const TableItem& item, const StrainParts& parts, bool
   }
   std::ostringstream out;
   if (json) {
-    out << tableJson(item, table, withPar) << '\n';
+    out << tableJson(game, item.fromFile, table, withPar) << '\n';
   } else {
     printTextTable(out, item.fromFile ? gamePlace(game) + ": " + game.dealText : game.dealText,
                    table);

@@ -8,7 +8,7 @@
 
 #include "cli/commands.h"
 #include "cli/deal_analysis.h"
-#include "cli/json.h"
+#include "cli/json_records.h"
 #include "cli/notation.h"
 #include "cli/options.h"
 #include "pbn/game_tags.h"
@@ -64,10 +64,7 @@ std::string replayQuery(Game& game, const Query& query) {
 
 void printValues(std::ostream& out, bool json, Seat toMove, const std::vector<CardValue>& values) {
   if (json) {
-    JsonWriter writer;
-    writer.beginObject().text("toMove", std::string(1, seatLetter(toMove))).beginObject("values");
-    for (const CardValue& value : values) writer.number(cardName(value.card), value.tricks);
-    out << writer.endObject().endObject().json() << '\n';
+    out << valuesJson(toMove, values) << '\n';
     return;
   }
   out << seatLetter(toMove) << " to move:";
