@@ -10,6 +10,7 @@
 #include "app/new_deal_dialog_win.h"
 #include "app/table_hit_test.h"
 #include "app/table_paint_win.h"
+#include "app/window_title_win.h"
 #include "play/board_position.h"
 #include "play/install_deal.h"
 #include "play/play_operations.h"
@@ -278,8 +279,9 @@ void drawButtonNow(int index) {
 
 }  // namespace
 
-void installDeal(const ChosenDeal& chosen) {
+void installDeal(const ChosenDeal& chosen, const wchar_t* sourceFile) {
   installChosenDeal(game(), chosen);
+  updateWindowTitle(sourceFile);
   DisplayValues& values = game().values;
   values.selectedSlot = -1;
   values.selectedSeat = -1;
@@ -311,12 +313,11 @@ void selectContractCell(Seat seat, Strain strain) {
   const Strain oldStrain = values.selectedStrain;
   values.selectedSeat = seat;
   values.selectedStrain = strain;
-  const Seat recordedDeclarer = game().recorded.recordedDeclarer;
+  const Seat recordedRow = recordedContractRow(game());
   const auto redraw = [&](Seat cellSeat, Strain cellStrain) {
-    drawContractCell(
-        dc, cellStrain, cellSeat,
-        contractRowLeft(app.geometry, cellSeat, recordedDeclarer) + CELL_PITCH * cellStrain,
-        app.geometry.stripRects[cellSeat].top);
+    drawContractCell(dc, cellStrain, cellSeat,
+                     contractRowLeft(app.geometry, cellSeat, recordedRow) + CELL_PITCH * cellStrain,
+                     app.geometry.stripRects[cellSeat].top);
   };
   if (oldSeat >= 0 && oldStrain >= 0) redraw(oldSeat, oldStrain);
   if (seat >= 0 && strain >= 0) redraw(seat, strain);
