@@ -5,6 +5,7 @@
 
 #include "app/app_state_win.h"
 #include "app/game_list_win.h"
+#include "app/messages_win.h"
 #include "resources/resource_ids.h"
 
 namespace tricklet {
@@ -59,7 +60,7 @@ void chooseAndOpenFile(HWND dialog) {
   wchar_t filter[FILTER_CAPACITY + 1];
   const int length = LoadStringW(app.appInstance, IDS_PBN_FILTER, filter, FILTER_CAPACITY);
   if (length == 0) {
-    MessageBoxW(dialog, L"Resource error.", L"Error", MB_ICONERROR);
+    showMessage(nullptr, dialog, IDS_RESOURCE_ERROR, IDS_ERROR, MB_ICONERROR);
     return;
   }
   for (int i = 0; i < length; ++i)

@@ -1,5 +1,7 @@
 #include "app/main_window_win.h"
 
+#include <windowsx.h>
+
 #include "app/app_state_win.h"
 #include "app/drawing_resources_win.h"
 #include "app/game_list_win.h"
@@ -374,8 +376,9 @@ void handleClick(int x, int y) {
 }
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const int x = LOWORD(lParam);
-  const int y = HIWORD(lParam);
+  // Signed: while the mouse is captured the pointer may lie left of or above the client area.
+  const int x = GET_X_LPARAM(lParam);
+  const int y = GET_Y_LPARAM(lParam);
   switch (message) {
     case WM_CREATE:
       return onCreate(window);
