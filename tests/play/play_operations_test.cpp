@@ -232,6 +232,32 @@ TEST(Navigation, FullDealLeaderIsTheDeclarersLeftHandOpponent) {
   EXPECT_EQ(game.play.tricks[0].leader, WEST);
 }
 
+TEST(PlayAnalysis, NoneLeavesEveryAnalysisToTheCaller) {
+  CountingGame session;
+  Game& game = session.game;
+  game.playAnalysis = PlayAnalysis::NONE;
+  startWithoutContract(game, fixtures::fullDeal(), NO_SEAT, SPADES, 0, noRecordedPlay());
+  EXPECT_EQ(game.engine.contractTableReady, 0) << "no table job";
+  chooseContract(game, NOTRUMP, NORTH);
+  takeBack(game);
+  chooseContract(game, NOTRUMP, NORTH);
+
+  const CardOwners owners = threeCardDeal();
+  startWithContract(game, WEST, NOTRUMP, owners);
+  for (const char* name : {"S2", "S5", "SQ", "ST", "SJ"}) ASSERT_TRUE(playCard(game, card(name)));
+  takeBack(game);
+  goForward(game);
+  ASSERT_TRUE(goToStart(game));
+  goForward(game);
+  EXPECT_EQ(session.notes.done + session.notes.failed, 0);
+  EXPECT_EQ(game.engine.nodesSearched, 0u);
+  for (int row = 0; row <= 52; ++row) EXPECT_EQ(game.engine.valuesReady[row], 0) << row;
+
+  startCardValuesJob(game);
+  EXPECT_EQ(session.notes.done, 1) << "the one analysis asked for";
+  fixtures::expectValuesOfAFreshEngine(game, owners);
+}
+
 TEST(Replay, CursorFollowsTheRecordedPlayWhicheverCommandPlaysIt) {
   CountingGame session;
   Game& game = session.game;
