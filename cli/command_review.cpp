@@ -1,6 +1,7 @@
 // tricklet-cli review: the recorded play of a game replayed card by card through the
 // program's own play operations, with every card's double-dummy value beside the best value
 // its side had at that moment: the cards that cost tricks and each seat's losses.
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -34,7 +35,9 @@ struct ReviewedCard {
 
 struct Review {
   int ddTricks = 0;
-  int tricks = -1;  // -1 while the play is not complete
+  int tricks = -1;         // -1 while the play is not complete; a claim's total after a claim
+  int claimTrick = 0;      // from 1: the trick in which the declarer's side claimed
+  int claimDdTricks = -1;  // the declarer's double-dummy total at the claim; -1 no claim
   std::vector<ReviewedCard> cards;
   int lost[4] = {};
   std::string problem;  // why the review stopped before the end of the play
@@ -51,7 +54,24 @@ bool valuesReady(Game& game) {
   return engine.jobError.load() == 0 && engine.valuesReady[row].load() == 1;
 }
 
-bool reviewPlay(Game& game, const RecordedDeal& deal, Review& review) {
+// The declarer's tricks so far.
+int declarerTricks(const Game& game, Seat declarer) {
+  const int eastWest = game.play.eastWestTricks;
+  return sideOf(declarer) == WEST_EAST ? eastWest : game.play.trickNumber - eastWest;
+}
+
+// A claim ends the play: its total is taken as the result, beside what best play from the
+// position of the claim gives. best is the value of the player to move there.
+void takeClaim(const Game& game, Seat declarer, int claim, int best, Review& review) {
+  const int tricksLeft = game.board.cardsPerHand - game.play.trickNumber;
+  const bool declarerMoves = sideOf(game.play.toMove) == sideOf(declarer);
+  review.claimTrick = game.play.trickNumber + 1;
+  review.claimDdTricks =
+      declarerTricks(game, declarer) + (declarerMoves ? best : tricksLeft - best);
+  review.tricks = claim;
+}
+
+bool reviewPlay(Game& game, const RecordedDeal& deal, int claim, Review& review) {
   const Seat leader = nextSeat(deal.declarer);
   const int tricksInDeal = deal.handSize;
   startWithContract(game, leader, deal.strain, deal.owners);
@@ -65,6 +85,10 @@ bool reviewPlay(Game& game, const RecordedDeal& deal, Review& review) {
     if (index == 0) review.ddTricks = tricksInDeal - best;  // the leader's side's best
     const CardIndex card = deal.play[index];
     const int trick = game.play.trickNumber + 1;
+    if (card == NO_CARD && claim >= 0) {
+      takeClaim(game, deal.declarer, claim, best, review);
+      return true;
+    }
     if (card == NO_CARD) {
       for (int later = index + 1; later < 4 * tricksInDeal; ++later)
         if (deal.play[later] != NO_CARD) {
@@ -89,8 +113,13 @@ bool reviewPlay(Game& game, const RecordedDeal& deal, Review& review) {
     review.cards.push_back(std::move(reviewed));
     playCard(game, card);
   }
-  const int eastWest = game.play.eastWestTricks;
-  review.tricks = sideOf(deal.declarer) == WEST_EAST ? eastWest : tricksInDeal - eastWest;
+  review.tricks = declarerTricks(game, deal.declarer);
+  if (claim >= 0) {
+    // A claim after the last card: best play can no longer change anything.
+    review.claimTrick = tricksInDeal;
+    review.claimDdTricks = review.tricks;
+    review.tricks = claim;
+  }
   return true;
 }
 
@@ -128,6 +157,9 @@ void printJsonReview(std::ostream& out, const GameInput& game, const Review& rev
     object.number("tricks", review.tricks);
   else
     object.raw("tricks", "null");
+  // "claimCost": the tricks the claim gave away (negative: took) against best play.
+  if (review.claimDdTricks >= 0)
+    object.number("claim", review.tricks).number("claimCost", review.claimDdTricks - review.tricks);
   object.raw("cards", cards.str()).raw("lost", lost);
   object.close();
   out << '\n';
@@ -136,7 +168,9 @@ void printJsonReview(std::ostream& out, const GameInput& game, const Review& rev
 void printTextReview(std::ostream& out, const GameInput& game, const Review& review) {
   out << gamePlace(game) << ": " << contractName(game.deal) << " by "
       << seatLetter(game.deal.declarer) << ": double dummy " << review.ddTricks << ", ";
-  if (review.tricks >= 0)
+  if (review.claimDdTricks >= 0)
+    out << "taken " << review.tricks << " (claimed in trick " << review.claimTrick << ")\n";
+  else if (review.tricks >= 0)
     out << "taken " << review.tricks << '\n';
   else
     out << "play not complete\n";
@@ -145,6 +179,10 @@ void printTextReview(std::ostream& out, const GameInput& game, const Review& rev
     out << "  trick " << card.trick << ' ' << seatLetter(card.seat) << ' ' << cardName(card.card)
         << " cost " << card.best - card.value << " (best: " << cardList(card.bestCards) << ")\n";
   }
+  const int claimCost = review.claimDdTricks - review.tricks;
+  if (review.claimDdTricks >= 0 && claimCost != 0)
+    out << "  the claim " << (claimCost > 0 ? "gave away " : "took ") << std::abs(claimCost)
+        << " (double dummy " << review.claimDdTricks << ")\n";
   out << "  lost:";
   for (Seat seat : JSON_SEAT_ORDER) out << ' ' << seatLetter(seat) << ' ' << review.lost[seat];
   out << '\n';
@@ -163,7 +201,7 @@ BatchItemResult reviewItem(const GameInput& game, bool json, AnalysisPool& pool,
     return result;
   }
   Review review;
-  if (!reviewPlay(pool.game(worker), game.deal, review)) {
+  if (!reviewPlay(pool.game(worker), game.deal, game.claim, review)) {
     result.err = place + "out of memory analysing the deal\n";
     result.failed = true;
     return result;

@@ -16,6 +16,8 @@ const char* pbnMessageText(int messageId) {
       return "File is not a valid PBN file.";
     case IDS_DEAL_INVALID:
       return "Deal is invalid.";
+    case IDS_NOT_A_LIN_FILE:
+      return "File is not a valid LIN file.";
     default:
       return "Unexpected error.";
   }

@@ -44,6 +44,7 @@
 #define IDS_FILE_NOT_READ 81
 #define IDS_NOT_A_PBN_FILE 82
 #define IDS_DEAL_INVALID 83
+#define IDS_NOT_A_LIN_FILE 84
 
 // Strings: table and buttons
 #define IDS_NOTRUMP_SHORT 88
