@@ -32,6 +32,13 @@ int annotateCommand(const ParsedOptions& options, const CommandStreams& streams,
   const std::string output = inPlace ? file : options.value("-o");
 
   std::string error;
+  // Refused before the analysis rather than after it.
+  if (output != "-" && !mayReplace(pathFromArgument(output.c_str()), error)) {
+    streams.err << "tricklet-cli annotate: " << output << ": " << error
+                << "; nothing was changed\n";
+    return 1;
+  }
+
   std::string bytes;
   std::vector<GameInput> games;
   if (!readSourceBytes(file, streams.in, bytes, error) ||
@@ -57,8 +64,7 @@ int annotateCommand(const ParsedOptions& options, const CommandStreams& streams,
           result.failed = true;
           return result;
         }
-        if (annotation.table.cardsPerHand == 13 && game.dealer != NO_SEAT && game.vulnerability)
-          annotation.par = computePar(annotation.table.tricks, game.dealer, *game.vulnerability);
+        annotation.par = gamePar(game, annotation.table);
         annotations[item] = annotation;
         return result;
       },
@@ -75,7 +81,8 @@ int annotateCommand(const ParsedOptions& options, const CommandStreams& streams,
     SystemFileWriter systemWriter;
     FileWriter& writer = streams.files ? *streams.files : systemWriter;
     std::string reason;
-    if (!replaceFileContents(writer, pathFromArgument(output.c_str()), content, reason)) {
+    if (!replaceFileContents(writer, pathFromArgument(output.c_str()), content, reason,
+                             inPlace ? &bytes : nullptr)) {
       streams.err << "tricklet-cli annotate: " << output << ": " << reason
                   << "; nothing was changed\n";
       return 1;

@@ -40,13 +40,12 @@ void printTextRow(std::ostream& out, const std::string& file, int game,
 
 void printJsonRow(std::ostream& out, const std::string& file, int game,
                   const GameRowCollector::Row& row) {
-  JsonObjectWriter object(out);
-  object.text("file", file).number("game", game).number("offset", row.position);
-  object.text("description", utf8FromWindows1252(row.description.c_str()));
+  JsonWriter json;
+  json.beginObject().text("file", file).number("game", game).number("offset", row.position);
+  json.text("description", utf8FromWindows1252(row.description.c_str()));
   for (int seat = 0; seat < 4; ++seat)
-    object.text(SEAT_KEYS[seat], utf8FromWindows1252(row.names[seat].c_str()));
-  object.close();
-  out << '\n';
+    json.text(SEAT_KEYS[seat], utf8FromWindows1252(row.names[seat].c_str()));
+  out << json.endObject().json() << '\n';
 }
 
 // The rows of a LIN file's boards or a PBN file's games. False with the reason.

@@ -13,7 +13,7 @@
 #include "cli/commands.h"
 #include "cli/deal_analysis.h"
 #include "cli/game_source.h"
-#include "cli/json.h"
+#include "cli/json_records.h"
 #include "cli/notation.h"
 #include "cli/options.h"
 #include "cli/par.h"
@@ -22,9 +22,6 @@
 namespace tricklet::cli {
 
 namespace {
-
-// JSON lists the declarers clockwise from North.
-constexpr Seat JSON_DECLARER_ORDER[4] = {NORTH, EAST, SOUTH, WEST};
 
 void printTextTable(std::ostream& out, const std::string& deal, const TrickTable& table) {
   out << deal << "\n  ";
@@ -44,24 +41,6 @@ void printTextTable(std::ostream& out, const std::string& deal, const TrickTable
   }
 }
 
-// fields holds the members before the deal, each followed by a comma; par is null or an object.
-void printJsonTable(std::ostream& out, const std::string& fields, const std::string& deal,
-                    const TrickTable& table, const std::string& par) {
-  out << '{' << fields << "\"deal\":" << jsonString(deal) << ",\"tricks\":{";
-  for (const Seat declarer : JSON_DECLARER_ORDER) {
-    if (declarer != JSON_DECLARER_ORDER[0]) out << ',';
-    out << '"' << seatLetter(declarer) << "\":{";
-    for (const Strain strain : STRAIN_ORDER) {
-      if (strain != STRAIN_ORDER[0]) out << ',';
-      out << '"' << strainName(strain) << "\":" << table.tricks[declarer][strain];
-    }
-    out << '}';
-  }
-  out << '}';
-  if (!par.empty()) out << ",\"par\":" << par;
-  out << "}\n";
-}
-
 // A deal to analyse: a game of a file, a --deal value or a line of standard input.
 struct TableItem {
   GameInput game;
@@ -69,27 +48,11 @@ struct TableItem {
   std::string where;  // names a --deal value or an input line in messages
 };
 
-bool parKnown(const GameInput& game, const TrickTable& table) {
-  return table.cardsPerHand == 13 && game.dealer != NO_SEAT && game.vulnerability.has_value();
-}
-
-std::string parJson(const GameInput& game, const TrickTable& table) {
-  if (!parKnown(game, table)) return "null";
-  const ParResult par = computePar(table.tricks, game.dealer, *game.vulnerability);
-  std::string json = "{\"score\":" + std::to_string(par.score) + ",\"contracts\":[";
-  for (std::size_t i = 0; i < par.contracts.size(); ++i) {
-    if (i > 0) json += ',';
-    json +=
-        jsonString(contractText(par.contracts[i]) + " " + seatLetter(par.contracts[i].declarer));
-  }
-  return json + "]}";
-}
-
 std::string parLine(const GameInput& game, const TrickTable& table) {
   if (table.cardsPerHand != 13) return "Par: none for an end position\n";
-  if (!parKnown(game, table)) return "Par: unknown without dealer and vulnerability\n";
-  const ParResult par = computePar(table.tricks, game.dealer, *game.vulnerability);
-  return "Par: " + optimumScoreText(par) + " (" + parContractText(par) + ")\n";
+  const std::optional<ParResult> par = gamePar(game, table);
+  if (!par) return "Par: unknown without dealer and vulnerability\n";
+  return "Par: " + optimumScoreText(*par) + " (" + parContractText(*par) + ")\n";
 }
 
 // A deal's table as its strains come in: they share nothing in the search, so each is a part
@@ -129,12 +92,7 @@ BatchItemResult itemResult(const TableItem& item, const StrainParts& parts, bool
   }
   std::ostringstream out;
   if (json) {
-    std::string fields;
-    if (item.fromFile) {
-      fields = "\"file\":" + jsonString(game.file) + ",\"game\":" + std::to_string(game.game) +
-               ",\"board\":" + (game.board ? jsonString(*game.board) : "null") + ",";
-    }
-    printJsonTable(out, fields, game.dealText, table, withPar ? parJson(game, table) : "");
+    out << tableJson(game, item.fromFile, table, withPar) << '\n';
   } else {
     printTextTable(out, item.fromFile ? gamePlace(game) + ": " + game.dealText : game.dealText,
                    table);

@@ -8,6 +8,7 @@
 
 #include "cli/commands.h"
 #include "cli/deal_analysis.h"
+#include "cli/json_records.h"
 #include "cli/notation.h"
 #include "cli/options.h"
 #include "pbn/game_tags.h"
@@ -63,10 +64,7 @@ std::string replayQuery(Game& game, const Query& query) {
 
 void printValues(std::ostream& out, bool json, Seat toMove, const std::vector<CardValue>& values) {
   if (json) {
-    out << "{\"toMove\":\"" << seatLetter(toMove) << "\",\"values\":{";
-    for (std::size_t at = 0; at < values.size(); ++at)
-      out << (at ? "," : "") << '"' << cardName(values[at].card) << "\":" << values[at].tricks;
-    out << "}}\n";
+    out << valuesJson(toMove, values) << '\n';
     return;
   }
   out << seatLetter(toMove) << " to move:";

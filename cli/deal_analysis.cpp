@@ -9,7 +9,7 @@
 namespace tricklet::cli {
 
 std::unique_ptr<Game> makeAnalysisGame() {
-  return std::make_unique<Game>([](unsigned) {});
+  return std::make_unique<Game>([](AnalysisOutcome) {});
 }
 
 bool solveContractTable(Game& game, const CardOwners& owners, int bound, StrainSet strains) {

@@ -179,6 +179,12 @@ std::vector<GameInput> readGames(const std::vector<std::string>& files,
   return games;
 }
 
+std::optional<ParResult> gamePar(const GameInput& game, const TrickTable& table) {
+  if (table.cardsPerHand != 13 || game.dealer == NO_SEAT || !game.vulnerability)
+    return std::nullopt;
+  return computePar(table.tricks, game.dealer, *game.vulnerability);
+}
+
 std::string gamePlace(const GameInput& game) {
   std::string place = game.file;
   if (game.game > 0) place += ": game " + std::to_string(game.game);

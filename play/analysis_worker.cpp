@@ -92,9 +92,9 @@ void AnalysisWorker::runJob() {
   }
   if (notify) {
     if (!stopped)
-      notify(WM_ANALYSIS_DONE);
+      notify(AnalysisOutcome::DONE);
     else if (engine.jobError != 0)
-      notify(WM_ANALYSIS_FAILED);
+      notify(AnalysisOutcome::FAILED);
   }
   jobInFlight = 0;
 }

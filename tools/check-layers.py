@@ -8,8 +8,6 @@ include any product header, the product none of the tests' files; the tests that
 Windows (tests/app/) may use the Windows headers.
 
 Usage: check-layers.py [ROOT]; prints every fault as FILE:LINE: text and exits 1 if any.
-Faults listed in tools/layer-allowlist.txt (FILE INCLUDED, or FILE WM_ for the messages) are
-tolerated while the code they name is being moved; a stale entry is reported but not a fault.
 """
 
 import os
@@ -95,7 +93,7 @@ def without_comments(line, in_block):
 
 
 def faults_of(root, path):
-    """(line, key, text) for every fault of one file; key is what the allow-list names."""
+    """(line, what, text) for every fault of one file: what is the header or the message."""
     windows_allowed = is_windows_file(path) or path.startswith(WINDOWS_TEST_FOLDERS)
     portable_product = not is_windows_file(path) and top_folder(path) in LAYERS
     in_block = False
@@ -119,34 +117,14 @@ def faults_of(root, path):
                                          "outside a _win file"
 
 
-def read_allow_list(root):
-    allowed = set()
-    path = os.path.join(root, "tools", "layer-allowlist.txt")
-    if not os.path.exists(path):
-        return allowed
-    with open(path, encoding="utf-8") as entries:
-        for line in entries:
-            line = line.split("#", 1)[0].split()
-            if line:
-                allowed.add((line[0], line[1]))
-    return allowed
-
-
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     root = os.path.abspath(root)
-    allowed = read_allow_list(root)
-    used = set()
     faults = 0
     for path in source_files(root):
-        for number, key, text in faults_of(root, path):
-            if (path, key) in allowed:
-                used.add((path, key))
-                continue
+        for number, _, text in faults_of(root, path):
             print(f"{path}:{number}: {text}")
             faults += 1
-    for path, key in sorted(allowed - used):
-        print(f"note: tools/layer-allowlist.txt: '{path} {key}' no longer needed")
     if faults:
         print(f"{faults} layer fault(s)")
         return 1

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -152,6 +154,42 @@ TEST_F(AnnotateInPlace, AFailedWriteLeavesTheOriginalIntact) {
     EXPECT_EQ(contents(), INPUT);
     EXPECT_EQ(filesInFolder(), 1u);
   }
+}
+
+// Another program appends to the file while it is annotated: its text must not be lost.
+class AppendingWriter final : public FileWriter {
+ public:
+  explicit AppendingWriter(std::filesystem::path target) : target(std::move(target)) {}
+  bool create(const PathText& path, const PathText& into) override {
+    return system.create(path, into);
+  }
+  bool write(const unsigned char* bytes, std::size_t count) override {
+    std::ofstream(target, std::ios::binary | std::ios::app) << "[Event \"late\"]\r\n";
+    return system.write(bytes, count);
+  }
+  bool finish() override { return system.finish(); }
+  void abandon() override { system.abandon(); }
+  bool replace(const PathText& from, const PathText& to) override {
+    return system.replace(from, to);
+  }
+  void remove(const PathText& path) override { system.remove(path); }
+
+ private:
+  std::filesystem::path target;
+  SystemFileWriter system;
+};
+
+TEST_F(AnnotateInPlace, AFileChangedMeanwhileIsLeftAlone) {
+  AppendingWriter writer(file);
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(runAnnotate({file.u8string(), "--in-place"}, {in, out, err}, writer), 1);
+  EXPECT_NE(err.str().find("tricklet-cli annotate: " + file.u8string() +
+                           ": the file changed while it was annotated; nothing was changed\n"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(contents(), INPUT + "[Event \"late\"]\r\n");
+  EXPECT_EQ(filesInFolder(), 1u);
 }
 
 TEST(AnnotateErrors, UsageAndFileFailures) {
