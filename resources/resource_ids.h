@@ -46,6 +46,7 @@
 #define IDS_NOT_A_PBN_FILE 82
 #define IDS_DEAL_INVALID 83
 #define IDS_RESOURCE_ERROR 84
+#define IDS_NOT_A_LIN_FILE 85
 
 // Strings: table and buttons
 #define IDS_NOTRUMP_SHORT 88
