@@ -105,6 +105,16 @@ TEST_F(LoadDealDialog, LoadShowsTheHiddenDialogOverADisabledMainWindow) {
   EXPECT_FALSE(IsWindowVisible(app.loadDealDialog));
   EXPECT_TRUE(IsWindowEnabled(app.mainWindow));
   EXPECT_EQ(GetFocus(), app.mainWindow);
+
+  // The Cancel button clicked with the mouse, which first takes the focus itself: the main
+  // window is active again and has the keyboard.
+  command(ID_LOAD);
+  SendDlgItemMessageW(app.loadDealDialog, IDCANCEL, BM_CLICK, 0, 0);
+  pumpMessages();
+  EXPECT_FALSE(IsWindowVisible(app.loadDealDialog));
+  EXPECT_TRUE(IsWindowEnabled(app.mainWindow));
+  EXPECT_EQ(GetActiveWindow(), app.mainWindow);
+  EXPECT_EQ(GetFocus(), app.mainWindow);
 }
 
 TEST_F(LoadDealDialog, AMultiGameFileListsItsGamesAndADoubleClickLoadsOne) {

@@ -44,6 +44,18 @@ about_box() {
   wait_for_window_gone About 10
 }
 
+# Escape closes the system menu but, as on Windows, leaves the window in menu mode on the
+# system menu (Down would open it again); a second Escape leaves menu mode and the keys are
+# the window's again.
+system_menu_escape() {
+  press alt+space
+  press Escape Escape
+  press F2
+  window_appears "New Deal" 10 || return 1
+  press Escape
+  wait_for_window_gone "New Deal" 10
+}
+
 new_deal_invalid() {
   press F2
   window_appears "New Deal" 10 || return 1
@@ -98,6 +110,7 @@ scenario_no_argument() {
     test "$CLIENT_SEEN_WIDTH x $CLIENT_SEEN_HEIGHT" = "$CLIENT_WIDTH x $CLIENT_HEIGHT"
   check "only the six buttons are drawn, on green (0,128,0)" wait_until 10 startup_shows_only_buttons
   check "the system menu opens the About box, Escape closes it" about_box
+  check "after the system menu is left with Escape, F2 opens the New Deal dialog" system_menu_escape
   check "an invalid character in North's hand shows \"North\", \"Invalid character.\" (\"New Deal Error\")" \
     new_deal_invalid
   capture
@@ -218,6 +231,22 @@ first_row_selected() {  # dialog
     grep -qvx '#FFFFFF'
 }
 
+# The Cancel button from its place in the dialog template (356, 182; 60 x 14 of 420 x 200).
+click_cancel() {  # dialog
+  local geometry
+  read -r -a geometry <<<"$(window_geometry "$1")"
+  xdotool mousemove --sync $((geometry[0] + geometry[2] * 386 / 420)) \
+    $((geometry[1] + geometry[3] * 189 / 200)) click 1
+  sleep 0.3
+}
+
+keys_alive_after_cancel() {
+  press F2
+  window_appears "New Deal" 10 || return 1
+  press Escape
+  wait_for_window_gone "New Deal" 10
+}
+
 first_game_loaded() {  # a full deal without a recorded contract
   local seat
   for seat in 0 1 2 3; do hand_holds "$seat" 13 || return 1; done
@@ -242,6 +271,13 @@ scenario_multi_game() {
   # Wine may still be drawing the list when the dialog maps.
   check "the list shows the three games, the first one selected" \
     wait_until 10 first_row_selected "$dialog"
+  click_cancel "$dialog"
+  check "the Cancel button hides the dialog" wait_for_window_gone "Load Deal" 10
+  check "the keys work at once: F2 opens the New Deal dialog, Escape closes it" \
+    keys_alive_after_cancel
+  press F3
+  dialog=$(wait_for_window "Load Deal" 10)
+  check "F3 shows the dialog again" test -n "$dialog"
   press Return
   check "Enter loads the selected first game and hides the dialog" \
     wait_for_window_gone "Load Deal" 10
