@@ -1,19 +1,24 @@
-// list: the games of PBN files as the Load Deal dialog lists them, in file order.
-#include <iostream>
+// list: the games of PBN and LIN files as the Load Deal dialog lists them, in file order.
+#include <istream>
+#include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/game_source.h"
 #include "cli/json.h"
 #include "cli/pbn_messages.h"
 #include "pbn/code_page_1252.h"
 #include "pbn/game_list.h"
+#include "pbn/lin_file.h"
+#include "platform/memory_file.h"
+#include "resources/resource_ids.h"
 
 namespace tricklet::cli {
 
 namespace {
 
-const char LIST_USAGE[] = "usage: tricklet-cli list [--json] FILE...\n";
 constexpr int ROWS_PER_BLOCK = 1024;
 
 constexpr char SEAT_NAMES[4][6] = {"West", "North", "East", "South"};
@@ -35,45 +40,57 @@ void printTextRow(std::ostream& out, const std::string& file, int game,
 
 void printJsonRow(std::ostream& out, const std::string& file, int game,
                   const GameRowCollector::Row& row) {
-  JsonObjectWriter object(out);
-  object.text("file", file).number("game", game).number("offset", row.position);
-  object.text("description", utf8FromWindows1252(row.description.c_str()));
+  JsonWriter json;
+  json.beginObject().text("file", file).number("game", game).number("offset", row.position);
+  json.text("description", utf8FromWindows1252(row.description.c_str()));
   for (int seat = 0; seat < 4; ++seat)
-    object.text(SEAT_KEYS[seat], utf8FromWindows1252(row.names[seat].c_str()));
-  object.close();
-  out << '\n';
+    json.text(SEAT_KEYS[seat], utf8FromWindows1252(row.names[seat].c_str()));
+  out << json.endObject().json() << '\n';
+}
+
+// The rows of a LIN file's boards or a PBN file's games. False with the reason.
+bool readFileRows(const std::string& file, std::istream& in, GameRowCollector& rows,
+                  std::string& error) {
+  rows.clearGameRows();
+  std::string bytes;
+  if (!readSourceBytes(file, in, bytes, error)) return false;
+  if (isLinFile(file, bytes)) {
+    for (const LinBoard& board : readLinBoards(bytes)) {
+      GameRowCollector::Row row{board.position, linBoardDescription(board), {}, {}};
+      for (int seat = 0; seat < 4; ++seat) row.names[seat] = board.names[seat];
+      rows.rows.push_back(std::move(row));
+    }
+    if (rows.rows.empty()) error = pbnMessageText(IDS_NOT_A_LIN_FILE);
+    return !rows.rows.empty();
+  }
+  MemoryFile source(bytes.data(), bytes.size());
+  const auto reader = std::make_unique<PbnReader>();
+  startPbnReader(*reader, source);
+  int failure = 0;
+  if (scanPbnGames(*reader, rows, failure)) return true;
+  error = pbnMessageText(openFailureMessage(failure));
+  return false;
 }
 
 }  // namespace
 
-int runList(const Arguments& arguments, const CommandStreams& streams) {
-  bool json = false;
-  Arguments files;
-  for (const std::string& argument : arguments) {
-    if (argument == "--json") {
-      json = true;
-    } else if (argument.size() > 1 && argument[0] == '-') {
-      streams.err << "tricklet-cli list: unknown option '" << argument << "'\n" << LIST_USAGE;
-      return 2;
-    } else {
-      files.push_back(argument);
-    }
-  }
+int listCommand(const ParsedOptions& options, const CommandStreams& streams,
+                std::string& usageError) {
+  const bool json = options.has("--json");
+  const Arguments& files = options.positional;
   if (files.empty()) {
-    streams.err << "tricklet-cli list: no file given\n" << LIST_USAGE;
-    return 2;
+    usageError = "no file given";
+    return USAGE_ERROR;
   }
-  PbnReader reader;
   GameRowCollector rows;
   int status = 0;
   for (const std::string& file : files) {
-    int failure = 0;
-    if (!scanPbnFile(reader, pathFromArgument(file.c_str()).c_str(), rows, failure)) {
-      streams.err << "tricklet-cli list: " << file << ": " << pbnMessageText(openFailureMessage(failure)) << '\n';
+    std::string error;
+    if (!readFileRows(file, streams.in, rows, error)) {
+      streams.err << "tricklet-cli list: " << file << ": " << error << '\n';
       status = 1;
       continue;
     }
-    closePbnFile(reader);
     // Rows are formatted in blocks: a stream tied to the C library writes each piece alone.
     std::ostringstream block;
     int game = 0;
@@ -90,10 +107,6 @@ int runList(const Arguments& arguments, const CommandStreams& streams) {
     streams.out.flush();
   }
   return status;
-}
-
-int listCommand(const Arguments& arguments) {
-  return runList(arguments, {std::cin, std::cout, std::cerr});
 }
 
 }  // namespace tricklet::cli

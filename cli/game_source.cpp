@@ -8,8 +8,10 @@
 #include "cli/pbn_messages.h"
 #include "pbn/code_page_1252.h"
 #include "pbn/game_list.h"
+#include "pbn/lin_file.h"
 #include "platform/file_reader.h"
 #include "platform/memory_file.h"
+#include "resources/resource_ids.h"
 
 namespace tricklet::cli {
 
@@ -34,20 +36,28 @@ bool readWholeFile(const std::string& name, std::string& bytes, std::uint32_t& e
   }
 }
 
+// The value of the game's first tag of that name, "#" copied from an earlier game; null when
+// the game has no such tag.
+const char* tagValue(const GameInput& game, const char* name, CopiedTag copied,
+                     const EarlierTagValues& earlier) {
+  const TagLocation* tag = findTag(game.location, name);
+  return tag == nullptr ? nullptr : resolveCopy(earlier, copied, tag->value.c_str());
+}
+
 // Reads the tags this tool needs beyond what loadPbnGame gives.
-void takeGameTags(GameInput& game, const GameDefaults& defaults) {
-  if (const TagLocation* board = findTag(game.location, "Board"))
-    game.board = utf8FromWindows1252(board->value.c_str());
-  if (const TagLocation* deal = findTag(game.location, "Deal")) game.dealText = deal->value;
+void takeGameTags(GameInput& game, const GameDefaults& defaults, const EarlierTagValues& earlier) {
+  if (const char* board = tagValue(game, "Board", COPIED_BOARD, earlier))
+    game.board = utf8FromWindows1252(board);
+  if (const char* deal = tagValue(game, "Deal", COPIED_DEAL, earlier)) game.dealText = deal;
   game.dealer = defaults.dealer;
-  if (const TagLocation* dealer = findTag(game.location, "Dealer")) {
-    const Seat seat = parseSeat(dealer->value);
+  if (const char* dealer = tagValue(game, "Dealer", COPIED_DEALER, earlier)) {
+    const Seat seat = parseSeat(dealer);
     if (seat != NO_SEAT) game.dealer = seat;
   }
   game.vulnerability = defaults.vulnerability;
-  if (const TagLocation* vulnerable = findTag(game.location, "Vulnerable")) {
+  if (const char* vulnerable = tagValue(game, "Vulnerable", COPIED_VULNERABLE, earlier)) {
     Vulnerability vulnerability;
-    if (parseVulnerability(vulnerable->value, vulnerability)) game.vulnerability = vulnerability;
+    if (parseVulnerability(vulnerable, vulnerability)) game.vulnerability = vulnerability;
   }
 }
 
@@ -99,18 +109,55 @@ bool readPbnGames(const std::string& name, const std::string& bytes, const GameD
     return false;
   }
   int number = 0;
+  // The values "#" copies, carried from game to game, so that the file is read once.
+  EarlierTagValues earlier;
+  std::int32_t noted = 0;
   for (const GameRowCollector::Row& row : rows.rows) {
     GameInput game;
     game.file = name;
     game.game = ++number;
-    if (!locateGameTags(*reader, bytes, row.position, game.location, failure) ||
-        !loadPbnGame(*reader, row.position, game.deal, failure)) {
+    if (!noteEarlierTagValues(*reader, noted, row.position, earlier, failure) ||
+        !locateGameTags(*reader, row.position, game.location, failure) ||
+        !loadPbnGame(*reader, row.position, earlier, game.deal, failure)) {
       game.error = pbnMessageText(loadFailureMessage(failure));
     }
-    takeGameTags(game, defaults);
+    noted = row.position;
+    takeGameTags(game, defaults, earlier);
     games.push_back(std::move(game));
   }
   return true;
+}
+
+bool readLinGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
+                  std::vector<GameInput>& games, std::string& error) {
+  std::vector<LinBoard> boards = readLinBoards(bytes);
+  if (boards.empty()) {
+    error = pbnMessageText(IDS_NOT_A_LIN_FILE);
+    return false;
+  }
+  int number = 0;
+  for (LinBoard& board : boards) {
+    GameInput game;
+    game.file = name;
+    game.game = ++number;
+    if (!board.board.empty()) game.board = utf8FromWindows1252(board.board.c_str());
+    game.deal = board.deal;
+    game.dealer = board.dealer != NO_SEAT ? board.dealer : defaults.dealer;
+    game.vulnerability = defaults.vulnerability;
+    Vulnerability vulnerability;
+    if (parseVulnerability(board.vulnerable, vulnerability)) game.vulnerability = vulnerability;
+    game.claim = board.claim;
+    game.error = std::move(board.error);
+    if (game.error.empty()) game.dealText = formatPbnDeal(board.deal.owners, NORTH);
+    games.push_back(std::move(game));
+  }
+  return true;
+}
+
+bool readFileGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
+                   std::vector<GameInput>& games, std::string& error) {
+  if (isLinFile(name, bytes)) return readLinGames(name, bytes, defaults, games, error);
+  return readPbnGames(name, bytes, defaults, games, error);
 }
 
 std::vector<GameInput> readGames(const std::vector<std::string>& files,
@@ -122,7 +169,7 @@ std::vector<GameInput> readGames(const std::vector<std::string>& files,
   for (const std::string& file : files) {
     std::string bytes, error;
     if (!readSourceBytes(file, in, bytes, error) ||
-        !readPbnGames(file, bytes, defaults, games, error)) {
+        !readFileGames(file, bytes, defaults, games, error)) {
       GameInput failed;
       failed.file = file;
       failed.error = error;
@@ -130,6 +177,12 @@ std::vector<GameInput> readGames(const std::vector<std::string>& files,
     }
   }
   return games;
+}
+
+std::optional<ParResult> gamePar(const GameInput& game, const TrickTable& table) {
+  if (table.cardsPerHand != 13 || game.dealer == NO_SEAT || !game.vulnerability)
+    return std::nullopt;
+  return computePar(table.tricks, game.dealer, *game.vulnerability);
 }
 
 std::string gamePlace(const GameInput& game) {
