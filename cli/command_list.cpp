@@ -56,7 +56,7 @@ bool readFileRows(const std::string& file, std::istream& in, GameRowCollector& r
   if (!readSourceBytes(file, in, bytes, error)) return false;
   if (isLinFile(file, bytes)) {
     for (const LinBoard& board : readLinBoards(bytes)) {
-      GameRowCollector::Row row{board.position, linBoardDescription(board), {}};
+      GameRowCollector::Row row{board.position, linBoardDescription(board), {}, {}};
       for (int seat = 0; seat < 4; ++seat) row.names[seat] = board.names[seat];
       rows.rows.push_back(std::move(row));
     }
