@@ -10,6 +10,7 @@
 #include <uxtheme.h>  // needs windows.h first
 // clang-format on
 
+#include "app/table_colours.h"
 #include "app/table_layout.h"
 #include "pbn/pbn_reader.h"
 #include "play/game.h"
@@ -46,6 +47,8 @@ struct DrawingResources {
   HTHEME buttonTheme;  // null when visual styles are off
   wchar_t notrumpLabel[4];
 };
+
+inline COLORREF colorRef(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
 
 inline RECT toWindowsRect(const Rect& rect) {
   return {rect.left, rect.top, rect.right, rect.bottom};
