@@ -10,6 +10,8 @@
 #include <uxtheme.h>  // needs windows.h first
 // clang-format on
 
+#include <string>
+
 #include "app/table_colours.h"
 #include "app/table_layout.h"
 #include "pbn/pbn_reader.h"
@@ -33,6 +35,8 @@ struct DrawingResources {
   HBITMAP suitOutlines[2];  // rings of hearts and diamonds
   HFONT tableFont;
   HFONT buttonFont;
+  HFONT labelFont;  // players' names
+  HFONT badgeFont;  // the seat letters and the dealer's mark
   HBRUSH feltBrush;
   HBRUSH bestBrush;
   HBRUSH worseBrush;
@@ -41,6 +45,8 @@ struct DrawingResources {
   HBRUSH panelBrush;
   HBRUSH selectionBrush;
   HBRUSH markerBrush;
+  HBRUSH badgeBrush;
+  HBRUSH dealerBrush;
   HPEN selectionPen;
   HPEN highlightPen;
   HPEN shadowPen;
@@ -58,6 +64,9 @@ inline Rect fromWindowsRect(const RECT& rect) {
 }
 
 void postAnalysisOutcome(AnalysisOutcome outcome);
+
+// A file's 8-bit text (Windows-1252) as the window shows it.
+std::wstring wideFromWindows1252(const std::string& text);
 
 struct AppState {
   HINSTANCE appInstance;

@@ -86,6 +86,10 @@ bool initResources(HINSTANCE instance) {
   draw.tableFont =
       CreateFontW(-12, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | DEFAULT_PITCH, L"Tahoma");
+  for (HFONT* font : {&draw.labelFont, &draw.badgeFont})
+    *font = CreateFontW(-11, 0, 0, 0, font == &draw.badgeFont ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, FF_SWISS | DEFAULT_PITCH, L"Tahoma");
   draw.bestBrush = CreateSolidBrush(colorRef(BEST_COLOUR));
   draw.worseBrush = CreateSolidBrush(colorRef(WORSE_COLOUR));
   draw.pendingBrush = CreateSolidBrush(colorRef(PENDING_COLOUR));
@@ -94,6 +98,8 @@ bool initResources(HINSTANCE instance) {
   draw.selectionBrush = CreateSolidBrush(colorRef(SELECTION_COLOUR));
   draw.selectionPen = CreatePen(PS_SOLID, 1, colorRef(SELECTION_COLOUR));
   draw.markerBrush = CreateSolidBrush(colorRef(MARKER_COLOUR));
+  draw.badgeBrush = CreateSolidBrush(colorRef(BADGE_COLOUR));
+  draw.dealerBrush = CreateSolidBrush(colorRef(DEALER_COLOUR));
 
   if (LoadStringW(instance, IDS_NOTRUMP_SHORT, draw.notrumpLabel, 4) == 0)
     lstrcpyW(draw.notrumpLabel, L"NT");

@@ -5,6 +5,7 @@
 
 #include "app/table_colours.h"
 #include "app/table_content.h"
+#include "deal/notation.h"
 #include "play/board_position.h"
 #include "play/play_operations.h"
 #include "play/presentation.h"
@@ -102,6 +103,47 @@ void paintHands(HDC dc) {
       x += CARD_SPACING;
     }
   }
+}
+
+void drawBadge(HDC dc, const Rect& area, HBRUSH fill, Colour background, Colour text,
+               const wchar_t* letter) {
+  RECT box = toWindowsRect(area);
+  FillRect(dc, &box, fill);
+  SetBkColor(dc, colorRef(background));
+  SetTextColor(dc, colorRef(text));
+  DrawTextW(dc, letter, -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+// Each hand's seat letter (red when the seat is vulnerable), the dealer's mark and the
+// player's name, above the hand, where no card or circle ever lies.
+void paintSeatLabels(HDC dc) {
+  const Game& game = app.game;
+  const Seat dealer = gameDealer(game);
+  wchar_t dealerMark[8];
+  if (LoadStringW(app.appInstance, IDS_DEALER_MARK, dealerMark, 8) <= 0) dealerMark[0] = 0;
+  HGDIOBJ previousFont = SelectObject(dc, app.draw.badgeFont);
+  for (Seat seat = WEST; seat <= SOUTH; ++seat) {
+    if (!meetsUpdate(dc, app.geometry.labelRects[seat])) continue;
+    const SeatLabelLayout label = seatLabelLayout(app.geometry, seat, seat == dealer);
+    const wchar_t letter[2] = {static_cast<wchar_t>(seatLetter(seat)), 0};
+    SelectObject(dc, app.draw.badgeFont);
+    drawBadge(dc, label.seatBadge, app.draw.badgeBrush, BADGE_COLOUR,
+              isSeatVulnerable(game, seat) ? VULNERABLE_COLOUR : TEXT_COLOUR, letter);
+    if (seat == dealer)
+      drawBadge(dc, label.dealerBadge, app.draw.dealerBrush, DEALER_COLOUR, TEXT_COLOUR,
+                dealerMark);
+    const std::wstring name = wideFromWindows1252(game.facts.players[seat]);
+    if (name.empty()) continue;
+    SelectObject(dc, app.draw.labelFont);
+    SetBkColor(dc, colorRef(FELT_COLOUR));
+    SetTextColor(dc, colorRef(LABEL_TEXT_COLOUR));
+    RECT area = toWindowsRect(label.name);
+    DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &area,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+  SelectObject(dc, previousFont);
+  SetBkColor(dc, colorRef(WHITE));
+  SetTextColor(dc, colorRef(TEXT_COLOUR));
 }
 
 void drawContractRow(HDC dc, Seat seat) {
@@ -392,6 +434,7 @@ void paintTable(HWND window) {
     SetBkColor(dc, colorRef(WHITE));
     SetTextColor(dc, colorRef(TEXT_COLOUR));
     SelectObject(dc, GetStockObject(BLACK_PEN));
+    paintSeatLabels(dc);
     paintHands(dc);
     if (app.game.play.playIndex < 0)
       paintContractTable(dc);
@@ -428,6 +471,7 @@ void invalidateTable() {
   for (Seat seat = WEST; seat <= SOUTH; ++seat) {
     invalidateArea(geometry.handRects[seat], true);
     invalidateArea(geometry.stripRects[seat], true);
+    invalidateArea(geometry.labelRects[seat], true);
   }
   invalidateArea(geometry.trickRect, true);
   invalidateArea(geometry.infoRect, false);
