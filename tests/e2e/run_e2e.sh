@@ -131,6 +131,7 @@ scenario_no_argument() {
 # ---- scenario 2: a one-game file on the command line: table, play, navigation, replay ----
 # one_game.pbn: North T98.KJ2.AT42.Q52, East 7432.AT874.Q63.9, South AJ6.5.KJ987.JT84,
 # West KQ5.Q963.5.AK763; recorded 3D by South, West leads the club ace.
+# Players Wendy, Nils, Erik, Sofia; East deals, North-South are vulnerable.
 # West's hand on the table: SK SQ S5 HQ H9 H6 H3 CA CK C7 C6 C3 D5 (club ace is card 7).
 # North's: ST S9 S8 HK HJ H2 CQ C5 C2 DA DT D4 D2 (clubs are cards 6 to 8).
 
@@ -147,6 +148,11 @@ table_shown_again() {
   trick_is_empty && hand_holds 0 13 && contract_cells_solved 3
 }
 
+labels_of_one_game() {
+  seat_label_shown 0 0 0 && seat_label_shown 1 1 0 && seat_label_shown 2 0 1 &&
+    seat_label_shown 3 1 0
+}
+
 scenario_one_game() {
   echo "-- started with a one-game file"
   start_tricklet "$exe" "$(windows_path "$fixtures/one_game.pbn")" ||
@@ -155,6 +161,8 @@ scenario_one_game() {
   check "the only game loads at once: no Load Deal dialog" test -z "$(visible_window "Load Deal")"
   check "the contract table starts as yellow \"?\" cells" contract_cells_all "$PENDING" 3
   check "the cells turn to green and red levels" wait_until 90 contract_cells_solved 3
+  check "each hand carries its seat and player; East deals; North-South vulnerable in red" \
+    labels_of_one_game
   find_buttons
   click $(contract_cell_centre 3 2 1)
   check "choosing South's diamond cell starts play: circles under West's cards" \
