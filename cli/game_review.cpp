@@ -10,7 +10,7 @@
 namespace tricklet::cli {
 
 bool reviewPlay(Game& game, const RecordedDeal& deal, Review& review) {
-  const Seat leader = nextSeat(deal.declarer);
+  const Seat leader = openingLeaderOf(deal.declarer);
   const int tricksInDeal = deal.handSize;
   startWithContract(game, leader, deal.strain, deal.owners);
   for (int index = 0; index < 4 * tricksInDeal; ++index) {
