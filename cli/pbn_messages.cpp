@@ -17,6 +17,8 @@ const char* pbnMessageText(int messageId) {
       return TEXT_NOT_A_PBN_FILE;
     case IDS_DEAL_INVALID:
       return TEXT_DEAL_INVALID;
+    case IDS_NOT_A_LIN_FILE:
+      return TEXT_NOT_A_LIN_FILE;
     default:
       return TEXT_UNEXPECTED_ERROR;
   }

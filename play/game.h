@@ -6,6 +6,7 @@
 
 #include "deal/cards.h"
 #include "engine/engine.h"
+#include "pbn/game_tags.h"
 #include "play/analysis_worker.h"
 #include "play/play_records.h"
 #include "play/presentation.h"
@@ -23,6 +24,7 @@ struct Game {
   BoardPosition board{};
   PlayState play{};
   RecordedGame recorded{};
+  GameFacts facts{};  // of a game loaded from a file; empty for a typed deal
   DealDisplay display{};
   DisplayValues values{};
   Engine engine;

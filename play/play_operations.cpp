@@ -108,6 +108,7 @@ void startWithContract(Game& game, Seat leader, Strain strain, const CardOwners&
   recorded.recordedStrain = strain;
   recorded.recordedLevel = 0;
   recorded.replayCursor = 0;
+  game.facts = GameFacts{};
   analyseCardValues(game);
 }
 
@@ -130,6 +131,7 @@ void startWithoutContract(Game& game, const CardOwners& owners, Seat recordedDec
   recorded.recordedStrain = recordedStrain;
   recorded.recordedLevel = recordedLevel;
   recorded.replayCursor = -1;
+  game.facts = GameFacts{};
   game.engine.contractTableReady = 0;
   if (game.board.cardsPerHand == 13) {
     analyseContractTable(game);
@@ -148,7 +150,7 @@ void chooseContract(Game& game, Strain strain, Seat declarer) {
   game.worker.stopAnalysis();
   RecordedGame& recorded = game.recorded;
   recorded.replayCursor =
-      declarer == recorded.recordedDeclarer && strain == recorded.recordedStrain ? 0 : -1;
+      declarer == recordedContractRow(game) && strain == recorded.recordedStrain ? 0 : -1;
   rotateForStrain(game.board, strain);
   play.playIndex = 0;
   play.trickNumber = 0;
@@ -298,6 +300,12 @@ bool goToStart(Game& game) {
   return true;
 }
 
+Seat recordedContractRow(const Game& game) {
+  const Seat declarer = game.recorded.recordedDeclarer;
+  if (declarer < 0) return NO_SEAT;
+  return game.board.cardsPerHand == 13 ? declarer : nextSeat(declarer);
+}
+
 CardIndex nextRecordedCard(const Game& game) {
   const PlayState& play = game.play;
   if (game.board.cardsPerHand == 0 || play.playIndex < 0 || play.playIndex >= 52 ||
@@ -314,7 +322,7 @@ bool replayNext(Game& game) {
   if (game.board.cardsPerHand == 0 || recorded.replayCursor != play.playIndex) return false;
   if (play.playIndex < 0) {
     if (recorded.recordedDeclarer < 0) return false;
-    chooseContract(game, recorded.recordedStrain, recorded.recordedDeclarer);
+    chooseContract(game, recorded.recordedStrain, recordedContractRow(game));
     return play.playIndex == 0;
   }
   return playCard(game, nextRecordedCard(game));

@@ -22,6 +22,12 @@ bool canGoBack(const Game& game);
 bool canGoForward(const Game& game);
 bool goToStart(Game& game);
 
+// The contract-table row that holds the recorded contract: the recorded declarer's in a full
+// deal; in an end position, where the chosen seat leads, the row of the seat that leads the
+// recorded play (the declarer's left-hand opponent, as the play section is arranged). -1
+// without a recorded contract.
+Seat recordedContractRow(const Game& game);
+
 // The card Replay plays next: recordedPlay[playIndex] while the play so far agrees with the
 // recorded game, else -1 (also in the contract table, after the last card and where the
 // file recorded no valid card).

@@ -9,3 +9,4 @@
 #define TEXT_FILE_NOT_READ "File could not be read."
 #define TEXT_NOT_A_PBN_FILE "File is not a valid PBN file."
 #define TEXT_DEAL_INVALID "Deal is invalid."
+#define TEXT_NOT_A_LIN_FILE "File is not a valid LIN file."
