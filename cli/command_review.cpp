@@ -8,14 +8,12 @@
 #include "cli/analysis_pool.h"
 #include "cli/batch_runner.h"
 #include "cli/commands.h"
+#include "cli/game_review.h"
 #include "cli/game_source.h"
-#include "cli/json.h"
+#include "cli/json_records.h"
 #include "cli/notation.h"
 #include "cli/options.h"
 #include "platform/console.h"
-#include "play/analysis_worker.h"
-#include "play/board_position.h"
-#include "play/play_operations.h"
 
 namespace tricklet::cli {
 
@@ -26,116 +24,13 @@ constexpr const char* REVIEW_USAGE =
     "  Replays the recorded play of every game with a contract (FILE - for standard input)\n"
     "  and gives each card's value beside the best one its side had.\n";
 
-constexpr Seat JSON_SEAT_ORDER[4] = {NORTH, EAST, SOUTH, WEST};
-
-struct ReviewedCard {
-  int trick;  // from 1
-  Seat seat;
-  CardIndex card;
-  int value;  // tricks of the seat's side from this trick on
-  int best;
-  std::vector<CardIndex> bestCards;
-};
-
-struct Review {
-  int ddTricks = 0;
-  int tricks = -1;  // -1 while the play is not complete
-  std::vector<ReviewedCard> cards;
-  int lost[4] = {};
-  std::string problem;  // why the review stopped before the end of the play
-};
-
-// The values of the position, searched once more on an emptied table if the engine ran out
-// of memory.
-bool valuesReady(Game& game) {
-  Engine& engine = game.engine;
-  const int row = game.play.playIndex;
-  if (engine.jobError.load() == 0 && engine.valuesReady[row].load() == 1) return true;
-  engine.table.clearTranspositionTable();
-  startCardValuesJob(game);
-  return engine.jobError.load() == 0 && engine.valuesReady[row].load() == 1;
-}
-
-bool reviewPlay(Game& game, const RecordedDeal& deal, Review& review) {
-  const Seat leader = nextSeat(deal.declarer);
-  const int tricksInDeal = deal.handSize;
-  startWithContract(game, leader, deal.strain, deal.owners);
-  for (int index = 0; index < 4 * tricksInDeal; ++index) {
-    if (!valuesReady(game)) return false;
-    const int row = game.play.playIndex;
-    const Seat mover = game.play.toMove;
-    int best = -1;
-    for (CardIndex card = 0; card < 52; ++card)
-      best = std::max(best, game.engine.cardValues[row][card].load());
-    if (index == 0) review.ddTricks = tricksInDeal - best;  // the leader's side's best
-    const CardIndex card = deal.play[index];
-    const int trick = game.play.trickNumber + 1;
-    if (card == NO_CARD) {
-      for (int later = index + 1; later < 4 * tricksInDeal; ++later)
-        if (deal.play[later] != NO_CARD) {
-          review.problem =
-              "trick " + std::to_string(trick) + ": " + seatLetter(mover) + "'s card is missing";
-          break;
-        }
-      return true;
-    }
-    const int value = game.engine.cardValues[row][card].load();
-    if (value < 0) {
-      review.problem = "trick " + std::to_string(trick) + ": " + seatLetter(mover) + " plays " +
-                       cardName(card) +
-                       (isCardHeld(game.board, card, mover) ? ", which does not follow suit"
-                                                            : ", which it does not hold");
-      return true;
-    }
-    ReviewedCard reviewed{trick, mover, card, value, best, {}};
-    for (CardIndex other = 0; other < 52; ++other)
-      if (game.engine.cardValues[row][other].load() == best) reviewed.bestCards.push_back(other);
-    review.lost[mover] += best - value;
-    review.cards.push_back(std::move(reviewed));
-    playCard(game, card);
-  }
-  const int eastWest = game.play.eastWestTricks;
-  review.tricks = sideOf(deal.declarer) == WEST_EAST ? eastWest : tricksInDeal - eastWest;
-  return true;
-}
-
-std::string contractName(const RecordedDeal& deal) {
-  return (deal.level > 0 ? std::to_string(deal.level) : std::string()) + strainName(deal.strain);
-}
+// The losses are listed clockwise from North, as in the JSON.
+constexpr Seat LOST_ORDER[4] = {NORTH, EAST, SOUTH, WEST};
 
 std::string cardList(const std::vector<CardIndex>& cards) {
   std::string text;
   for (CardIndex card : cards) text += (text.empty() ? "" : " ") + cardName(card);
   return text;
-}
-
-void printJsonReview(std::ostream& out, const GameInput& game, const Review& review) {
-  std::ostringstream cards;
-  cards << '[';
-  for (const ReviewedCard& card : review.cards) {
-    if (&card != &review.cards.front()) cards << ',';
-    cards << "{\"trick\":" << card.trick << ",\"seat\":\"" << seatLetter(card.seat)
-          << "\",\"card\":\"" << cardName(card.card) << "\",\"value\":" << card.value
-          << ",\"best\":" << card.best << ",\"cost\":" << card.best - card.value << '}';
-  }
-  cards << ']';
-  std::string lost = "{";
-  for (Seat seat : JSON_SEAT_ORDER)
-    lost += std::string(lost.size() > 1 ? "," : "") + '"' + seatLetter(seat) +
-            "\":" + std::to_string(review.lost[seat]);
-  lost += '}';
-  JsonObjectWriter object(out);
-  object.text("file", game.file).number("game", game.game);
-  object.text("contract", contractName(game.deal));
-  object.text("declarer", std::string(1, seatLetter(game.deal.declarer)));
-  object.number("ddTricks", review.ddTricks);
-  if (review.tricks >= 0)
-    object.number("tricks", review.tricks);
-  else
-    object.raw("tricks", "null");
-  object.raw("cards", cards.str()).raw("lost", lost);
-  object.close();
-  out << '\n';
 }
 
 void printTextReview(std::ostream& out, const GameInput& game, const Review& review) {
@@ -151,7 +46,7 @@ void printTextReview(std::ostream& out, const GameInput& game, const Review& rev
         << " cost " << card.best - card.value << " (best: " << cardList(card.bestCards) << ")\n";
   }
   out << "  lost:";
-  for (Seat seat : JSON_SEAT_ORDER) out << ' ' << seatLetter(seat) << ' ' << review.lost[seat];
+  for (Seat seat : LOST_ORDER) out << ' ' << seatLetter(seat) << ' ' << review.lost[seat];
   out << '\n';
 }
 
@@ -164,22 +59,22 @@ BatchItemResult reviewItem(const GameInput& game, bool json, AnalysisPool& pool,
     return result;
   }
   if (game.deal.declarer == NO_SEAT) {
-    result.err = place + "no contract recorded; nothing to review\n";
+    result.err = place + NOTHING_TO_REVIEW + "\n";
     return result;
   }
   Review review;
   if (!reviewPlay(pool.game(worker), game.deal, review)) {
-    result.err = place + "out of memory analysing the deal\n";
+    result.err = place + DEAL_OUT_OF_MEMORY + "\n";
     result.failed = true;
     return result;
   }
   if (!review.problem.empty()) {
-    result.err = place + review.problem + "; the review stops there\n";
+    result.err = place + review.problem + REVIEW_STOPS + "\n";
     result.failed = true;
   }
   std::ostringstream out;
   if (json) {
-    printJsonReview(out, game, review);
+    out << reviewJson(game, review) << '\n';
   } else {
     printTextReview(out, game, review);
     result.textBlock = true;

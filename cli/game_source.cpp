@@ -132,6 +132,10 @@ std::vector<GameInput> readGames(const std::vector<std::string>& files,
   return games;
 }
 
+std::string invalidDealMessage(const std::string& dealText) {
+  return "not a valid PBN deal: '" + dealText + "'";
+}
+
 std::string gamePlace(const GameInput& game) {
   std::string place = game.file;
   if (game.game > 0) place += ": game " + std::to_string(game.game);

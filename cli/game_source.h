@@ -50,6 +50,9 @@ std::vector<GameInput> readGames(const std::vector<std::string>& files,
                                  const std::vector<std::string>& deals, std::istream& in,
                                  const GameDefaults& defaults);
 
+// "not a valid PBN deal: '...'": what is said of a deal given as text that is not one.
+std::string invalidDealMessage(const std::string& dealText);
+
 // "FILE: game 3 (board 7)": where a message is about.
 std::string gamePlace(const GameInput& game);
 
