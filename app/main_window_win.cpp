@@ -1,13 +1,16 @@
 #include "app/main_window_win.h"
 
+#include <windowsx.h>
+
 #include "app/app_state_win.h"
 #include "app/drawing_resources_win.h"
+#include "app/game_list_win.h"
+#include "app/load_deal_dialog_win.h"
 #include "app/messages_win.h"
+#include "app/new_deal_dialog_win.h"
 #include "app/table_hit_test.h"
 #include "app/table_paint_win.h"
-#include "deal/new_deal_dialog_win.h"
-#include "pbn/game_list_win.h"
-#include "pbn/load_deal_dialog_win.h"
+#include "play/install_deal.h"
 #include "play/play_operations.h"
 #include "play/presentation.h"
 #include "resources/resource_ids.h"
@@ -55,22 +58,13 @@ void chooseWithRefresh(Strain strain, Seat declarer) {
   afterContractChosen();
 }
 
-void afterNewDeal() {
-  DisplayValues& values = game().values;
-  values.selectedSlot = -1;
-  values.selectedSeat = -1;
-  values.selectedStrain = -1;
-  invalidateTable();
-  computeDisplayValues(game());
-  suggestCard(game());
-}
-
 void runNewDeal() {
-  const INT_PTR result = runNewDealDialog(app.appInstance, app.mainWindow, game());
+  ChosenDeal chosen{};
+  const INT_PTR result = runNewDealDialog(app.appInstance, app.mainWindow, game(), chosen);
   if (result == -1)
     showUnexpectedError(app.mainWindow);
   else if (result != 0)
-    afterNewDeal();
+    installDeal(chosen);
 }
 
 void goBack() {
@@ -164,7 +158,6 @@ LRESULT onCreate(HWND window) {
   for (int& left : g.display.cardsLeft) left = 0;
   app.loadDealDialog = createLoadDealDialog(app.appInstance, window);
   if (!app.loadDealDialog) return -1;
-  SetWindowLongPtrW(app.loadDealDialog, DWLP_USER, reinterpret_cast<LONG_PTR>(window));
   layoutButtons(window);
   HMENU systemMenu = GetSystemMenu(window, FALSE);
   wchar_t about[64];
@@ -289,6 +282,17 @@ void drawButtonNow(int index) {
 
 }  // namespace
 
+void installDeal(const ChosenDeal& chosen) {
+  installChosenDeal(game(), chosen);
+  DisplayValues& values = game().values;
+  values.selectedSlot = -1;
+  values.selectedSeat = -1;
+  values.selectedStrain = -1;
+  invalidateTable();
+  computeDisplayValues(game());
+  suggestCard(game());
+}
+
 void pressButton(int index) {
   app.toolbarButtons[index].pressed = 1;
   drawButtonNow(index);
@@ -372,8 +376,9 @@ void handleClick(int x, int y) {
 }
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const int x = LOWORD(lParam);
-  const int y = HIWORD(lParam);
+  // Signed: while the mouse is captured the pointer may lie left of or above the client area.
+  const int x = GET_X_LPARAM(lParam);
+  const int y = GET_Y_LPARAM(lParam);
   switch (message) {
     case WM_CREATE:
       return onCreate(window);

@@ -27,6 +27,7 @@ std::string tagText(const char* name, const std::string& value) {
 // The length of the line end at offset, 0 when there is none.
 std::int32_t lineEndLength(const std::string& bytes, std::int32_t offset) {
   const std::size_t at = static_cast<std::size_t>(offset);
+  if (bytes.compare(at, 3, "\r\r\n") == 0) return 3;
   if (at < bytes.size() && bytes[at] == '\r')
     return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1;
   return at < bytes.size() && bytes[at] == '\n' ? 1 : 0;
@@ -58,6 +59,7 @@ std::string lineEndOf(const std::string& bytes) {
   const std::size_t at = bytes.find_first_of("\r\n");
   if (at == std::string::npos) return "\r\n";
   if (bytes[at] == '\n') return "\n";
+  if (bytes.compare(at, 3, "\r\r\n") == 0) return "\r\r\n";
   return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? "\r\n" : "\r";
 }
 

@@ -1,7 +1,7 @@
-// tricklet-cli review: the recorded play of a game replayed card by card through the
-// program's own play operations, with every card's double-dummy value beside the best value
-// its side had at that moment: the cards that cost tricks and each seat's losses.
-#include <iostream>
+// tricklet-cli review: the review of every game's recorded play (game_review.h): the cards
+// that cost tricks and each seat's losses.
+#include <istream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -13,19 +13,10 @@
 #include "cli/json_records.h"
 #include "cli/notation.h"
 #include "cli/options.h"
-#include "platform/console.h"
 
 namespace tricklet::cli {
 
 namespace {
-
-constexpr const char* REVIEW_USAGE =
-    "usage: tricklet-cli review [--json] [--game N] [-j N] [--tt-mb N] FILE...\n"
-    "  Replays the recorded play of every game with a contract (FILE - for standard input)\n"
-    "  and gives each card's value beside the best one its side had.\n";
-
-// The losses are listed clockwise from North, as in the JSON.
-constexpr Seat LOST_ORDER[4] = {NORTH, EAST, SOUTH, WEST};
 
 std::string cardList(const std::vector<CardIndex>& cards) {
   std::string text;
@@ -46,7 +37,7 @@ void printTextReview(std::ostream& out, const GameInput& game, const Review& rev
         << " cost " << card.best - card.value << " (best: " << cardList(card.bestCards) << ")\n";
   }
   out << "  lost:";
-  for (Seat seat : LOST_ORDER) out << ' ' << seatLetter(seat) << ' ' << review.lost[seat];
+  for (Seat seat : JSON_SEAT_ORDER) out << ' ' << seatLetter(seat) << ' ' << review.lost[seat];
   out << '\n';
 }
 
@@ -85,24 +76,16 @@ BatchItemResult reviewItem(const GameInput& game, bool json, AnalysisPool& pool,
 
 }  // namespace
 
-int runReview(const Arguments& arguments, const CommandStreams& streams) {
-  std::vector<OptionSpec> specs = {{"--json", false}, {"--game", true}};
-  addBatchOptionSpecs(specs);
-  ParsedOptions options;
+int reviewCommand(const ParsedOptions& options, const CommandStreams& streams,
+                  std::string& usageError) {
   BatchSettings settings;
-  std::string error;
   int onlyGame = 0;
-  if (parseOptions(arguments, specs, options, error) &&
-      readBatchSettings(options, settings, error)) {
-    if (options.has("--game") && !parseBoundedInt(options.value("--game"), 1, 1 << 30, onlyGame))
-      error = "--game needs a game number from 1";
-    else if (options.positional.empty())
-      error = "no file given";
-  }
-  if (!error.empty()) {
-    streams.err << "tricklet-cli review: " << error << '\n' << REVIEW_USAGE;
-    return 2;
-  }
+  if (!readBatchSettings(options, settings, usageError)) return USAGE_ERROR;
+  if (options.has("--game") && !parseBoundedInt(options.value("--game"), 1, 1 << 30, onlyGame))
+    usageError = "--game needs a game number from 1";
+  else if (options.positional.empty())
+    usageError = "no file given";
+  if (!usageError.empty()) return USAGE_ERROR;
   std::vector<GameInput> games;
   for (GameInput& game : readGames(options.positional, {}, streams.in, {}))
     if (onlyGame == 0 || game.game == onlyGame || game.game == 0) games.push_back(std::move(game));
@@ -114,10 +97,6 @@ int runReview(const Arguments& arguments, const CommandStreams& streams) {
       [&](std::size_t item, int worker) { return reviewItem(games[item], json, pool, worker); },
       streams.out, streams.err, streams.showProgress);
   return failed ? 1 : 0;
-}
-
-int reviewCommand(const Arguments& arguments) {
-  return runReview(arguments, {std::cin, std::cout, std::cerr, standardErrorIsTerminal()});
 }
 
 }  // namespace tricklet::cli

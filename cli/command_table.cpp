@@ -1,6 +1,7 @@
 // tricklet-cli table: for each deal, the tricks every declarer takes in every strain when the
 // seat after the declarer leads; 0..13 for a full deal, 0..n for an end position.
-#include <iostream>
+#include <istream>
+#include <ostream>
 #include <string>
 
 #include "cli/analysis_pool.h"
@@ -12,20 +13,10 @@
 #include "cli/par.h"
 #include "cli/table_results.h"
 #include "pbn/game_tags.h"
-#include "platform/console.h"
 
 namespace tricklet::cli {
 
 namespace {
-
-constexpr const char* TABLE_USAGE =
-    "usage: tricklet-cli table [--json] [--par] [--dealer SEAT] [--vul VUL] [-j N] [--tt-mb N]\n"
-    "                          [--deal DEAL]... [FILE]...\n"
-    "  DEAL is a PBN Deal value, e.g. \"N:AKQ2.JT9.876.543 ...\"; FILE a PBN file, - for\n"
-    "  standard input. Without --deal or FILE, one deal a line is read from standard input.\n"
-    "  --par adds par, from the game's Dealer and Vulnerable tags or else --dealer W|N|E|S\n"
-    "  and --vul None|NS|EW|All; -j N analyses on N threads; --tt-mb N caps each engine's\n"
-    "  table (default 1024).\n";
 
 // --dealer and --vul, for deals whose file does not give them.
 bool readGameDefaults(const ParsedOptions& options, GameDefaults& defaults, std::string& error) {
@@ -46,20 +37,13 @@ bool readGameDefaults(const ParsedOptions& options, GameDefaults& defaults, std:
 
 }  // namespace
 
-int runTable(const Arguments& arguments, const CommandStreams& streams) {
-  std::vector<OptionSpec> specs = {
-      {"--json", false}, {"--deal", true}, {"--par", false}, {"--dealer", true}, {"--vul", true}};
-  addBatchOptionSpecs(specs);
-  ParsedOptions options;
+int tableCommand(const ParsedOptions& options, const CommandStreams& streams,
+                 std::string& usageError) {
   BatchSettings settings;
   GameDefaults defaults;
-  std::string error;
-  if (parseOptions(arguments, specs, options, error) && readBatchSettings(options, settings, error))
-    readGameDefaults(options, defaults, error);
-  if (!error.empty()) {
-    streams.err << "tricklet-cli table: " << error << '\n' << TABLE_USAGE;
-    return 2;
-  }
+  if (!readBatchSettings(options, settings, usageError) ||
+      !readGameDefaults(options, defaults, usageError))
+    return USAGE_ERROR;
   const bool json = options.has("--json");
   const bool withPar = options.has("--par");
 
@@ -88,10 +72,6 @@ int runTable(const Arguments& arguments, const CommandStreams& streams) {
       [&](std::size_t item) { return tableItemResult(items[item], tables[item], json, withPar); },
       streams.out, streams.err, streams.showProgress);
   return failed ? 1 : 0;
-}
-
-int tableCommand(const Arguments& arguments) {
-  return runTable(arguments, {std::cin, std::cout, std::cerr, standardErrorIsTerminal()});
 }
 
 }  // namespace tricklet::cli

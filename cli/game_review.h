@@ -1,6 +1,6 @@
 // The review of a game's recorded play: replayed card by card through the program's own
 // play operations, with every card's double-dummy value beside the best value its side had
-// at that moment. The tool's review command and the Python module both print it.
+// at that moment.
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/deal_analysis.h"
 #include "cli/par.h"
 #include "cli/tag_locations.h"
 #include "pbn/game_tags.h"
@@ -49,6 +50,9 @@ bool readPbnGames(const std::string& name, const std::string& bytes, const GameD
 std::vector<GameInput> readGames(const std::vector<std::string>& files,
                                  const std::vector<std::string>& deals, std::istream& in,
                                  const GameDefaults& defaults);
+
+// The par of a full deal from its table, when the game's dealer and vulnerability are known.
+std::optional<ParResult> gamePar(const GameInput& game, const TrickTable& table);
 
 // "not a valid PBN deal: '...'": what is said of a deal given as text that is not one.
 std::string invalidDealMessage(const std::string& dealText);

@@ -1,5 +1,6 @@
 // The records the tool prints with --json, one builder each: the one definition of their
-// fields, which the Python module decodes too. Each returns one JSON value, no line end.
+// fields, for the commands and for whatever else must give exactly the same objects (the
+// Python bindings). Each returns one JSON object, without a line end.
 #pragma once
 
 #include <string>
@@ -9,24 +10,27 @@
 #include "cli/game_review.h"
 #include "cli/game_source.h"
 #include "cli/par.h"
+#include "engine/search_types.h"
 
 namespace tricklet::cli {
 
-// {"N":{"NT":5,"S":2,...},"E":{...},"S":{...},"W":{...}}, only the strains given.
+// JSON lists seats clockwise from North.
+constexpr Seat JSON_SEAT_ORDER[4] = {NORTH, EAST, SOUTH, WEST};
+
+// table: {"file","game","board"} for a game of a file (fromFile), then {"deal","tricks"},
+// and with withPar "par": {"score","contracts"}, or null when par is not known.
+std::string tableJson(const GameInput& game, bool fromFile, const TrickTable& table, bool withPar);
+
+// table's "tricks": {"N":{"NT":5,"S":2,...},"E":{...},"S":{...},"W":{...}}, the strains given.
 std::string tricksJson(const TrickTable& table, StrainSet strains = ALL_STRAINS);
 
-// {"score":-420,"contracts":["4S E","4S W"]}
+// table's "par": {"score":-420,"contracts":["4S E","4S W"]}.
 std::string parJson(const ParResult& par);
 
-// table: {"file","game","board","deal","tricks","par"}; file, game and board for a game of a
-// file only; par is a JSON value, or empty to leave the member out.
-std::string tableJson(const GameInput& game, bool fromFile, const TrickTable& table,
-                      const std::string& par);
-
-// values: {"toMove":"E","values":{"SK":0,...}}
+// values: {"toMove":"E","values":{"SK":0,...}}, the cards in the order given.
 std::string valuesJson(Seat toMove, const std::vector<CardValue>& values);
 
-// review: {"file","game","contract","declarer","ddTricks","tricks","cards","lost"}
+// review: {"file","game","contract","declarer","ddTricks","tricks","cards","lost"}.
 std::string reviewJson(const GameInput& game, const Review& review);
 
 }  // namespace tricklet::cli

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 
 #include "cli/json_records.h"
@@ -31,20 +32,11 @@ void printTextTable(std::ostream& out, const std::string& deal, const TrickTable
   }
 }
 
-bool parKnown(const GameInput& game, const TrickTable& table) {
-  return table.cardsPerHand == 13 && game.dealer != NO_SEAT && game.vulnerability.has_value();
-}
-
-std::string parValue(const GameInput& game, const TrickTable& table) {
-  if (!parKnown(game, table)) return "null";
-  return parJson(computePar(table.tricks, game.dealer, *game.vulnerability));
-}
-
 std::string parLine(const GameInput& game, const TrickTable& table) {
   if (table.cardsPerHand != 13) return "Par: none for an end position\n";
-  if (!parKnown(game, table)) return "Par: unknown without dealer and vulnerability\n";
-  const ParResult par = computePar(table.tricks, game.dealer, *game.vulnerability);
-  return "Par: " + optimumScoreText(par) + " (" + parContractText(par) + ")\n";
+  const std::optional<ParResult> par = gamePar(game, table);
+  if (!par) return "Par: unknown without dealer and vulnerability\n";
+  return "Par: " + optimumScoreText(*par) + " (" + parContractText(*par) + ")\n";
 }
 
 }  // namespace
@@ -78,7 +70,7 @@ BatchItemResult tableItemResult(const TableItem& item, const StrainParts& parts,
   }
   std::ostringstream out;
   if (json) {
-    out << tableJson(game, item.fromFile, table, withPar ? parValue(game, table) : "") << '\n';
+    out << tableJson(game, item.fromFile, table, withPar) << '\n';
   } else {
     printTextTable(out, item.fromFile ? gamePlace(game) + ": " + game.dealText : game.dealText,
                    table);

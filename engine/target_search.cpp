@@ -37,7 +37,7 @@ class TargetSearch {
   // candidates, and so do the candidates that would fail the same way.
   static void pruneAfterFailure(SuitMask card, int suit, SuitGroups& groups,
                                 const IrrelevantRanks& sub, IrrelevantRanks& irrelevant);
-  // Discards from suits firstSuit..3, rank by rank from the two upward.
+  // Discards from suits firstSuit..3, the mover being the seat before next.
   bool tryDiscards(SuitGroups groups[4], int firstSuit, Side side, const Targets& targets,
                    const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
   void storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature, Seat leader,
@@ -299,7 +299,26 @@ template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side side,
                                       const Targets& targets, const SearchTrick& trickAfter,
                                       Seat next, IrrelevantRanks& irrelevant) {
-  // Rank by rank from the two upward; a failure only ever removes tops, so one pass does.
+  // First the lowest card of each suit, the longest suit first: a long suit spares the
+  // guards and winners of the short ones. Ties keep the lower suit first.
+  const Seat mover = partnerOf(nextSeat(next));
+  int order[4];
+  int lengths[4];
+  int suits = 0;
+  for (int suit = firstSuit; suit < 4; ++suit) {
+    lengths[suit] = bitCount(cardsHeld(position, mover, suit));
+    int at = suits++;
+    for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
+    order[at] = suit;
+  }
+  for (int k = 0; k < suits; ++k) {
+    const int suit = order[k];
+    if (groups[suit].tops && tryCard(lowestBit(groups[suit].tops), suit, groups[suit], side,
+                                     targets, trickAfter, next, irrelevant))
+      return true;
+  }
+  // Then rank by rank from the two upward; a failure only ever removes tops, so one pass
+  // does.
   for (SuitMask from = ALL_RANKS;;) {
     SuitMask candidates = 0;
     for (int suit = firstSuit; suit < 4; ++suit) candidates |= groups[suit].tops;

@@ -76,8 +76,8 @@ int TranspositionTable::lookupPosition(const SearchPosition& position, Seat lead
       // Every relevant card of the entry is in play, every card in play is covered; one
       // branch for the four tests, as most entries fail and the order is unpredictable.
       const std::uint32_t misfits = (entry->relevant01 & ~inPlay01) |
-                                    (entry->relevant23 & ~inPlay23) |
-                                    (inPlay01 & ~entry->cover01) | (inPlay23 & ~entry->cover23);
+                                    (entry->relevant23 & ~inPlay23) | (inPlay01 & ~entry->cover01) |
+                                    (inPlay23 & ~entry->cover23);
       if (misfits) continue;
       Side side;
       if (entryBound(*entry, WEST_EAST) >= static_cast<unsigned>(targets[WEST_EAST]))

@@ -7,6 +7,7 @@ namespace {
 void emptySlots(PbnReader& reader) {
   reader.pushback = -1;
   reader.lookahead = -1;
+  reader.lookaheadAfter = -1;
   reader.bufferNext = 0;
   reader.bufferEnd = 0;
   reader.plainEnd = 0;
@@ -33,6 +34,15 @@ int takeRawByte(PbnReader& reader) {
   return refillAndTakeRawByte(reader);
 }
 
+// The bytes that wait after a carriage return come before the file's next ones.
+int takeNextByte(PbnReader& reader) {
+  const int waiting = reader.lookahead;
+  if (waiting < 0) return takeRawByte(reader);
+  reader.lookahead = reader.lookaheadAfter;
+  reader.lookaheadAfter = -1;
+  return waiting;
+}
+
 int readCharByTheRules(PbnReader& reader) {
   if (reader.position < 0) return -1;
   if (reader.position == PBN_POSITION_LIMIT) {
@@ -45,9 +55,8 @@ int readCharByTheRules(PbnReader& reader) {
     ++reader.position;
     return character;
   }
-  int byte = reader.lookahead;
-  reader.lookahead = -1;
-  if (byte < 0 && (byte = takeRawByte(reader)) < 0) return -1;
+  const int byte = takeNextByte(reader);
+  if (byte < 0) return -1;
   ++reader.position;
   if (byte != '\r') return byte;
   if (reader.position == PBN_POSITION_LIMIT) {
@@ -55,14 +64,24 @@ int readCharByTheRules(PbnReader& reader) {
     return -1;
   }
   // A carriage return that is the file's last byte is dropped.
-  const int following = takeRawByte(reader);
+  const int following = takeNextByte(reader);
   if (following < 0) return -1;
   if (following == '\n') {
     ++reader.position;
-  } else {
-    // Uncounted until it is taken, so that a second lone carriage return is a second line end.
-    reader.lookahead = following;
+    return '\n';
   }
+  // CR CR LF is one line end: a file whose CR LF line ends were converted once more.
+  if (following == '\r') {
+    const int third = takeNextByte(reader);
+    if (third < 0 && reader.position < 0) return -1;
+    if (third == '\n' && reader.position <= PBN_POSITION_LIMIT - 2) {
+      reader.position += 2;
+      return '\n';
+    }
+    reader.lookaheadAfter = third;
+  }
+  // Uncounted until they are taken, so that a second lone carriage return is a second line end.
+  reader.lookahead = following;
   return '\n';
 }
 

@@ -1,5 +1,5 @@
 // The character reader over the one open PBN file. It delivers bytes with every line end
-// (CR LF, CR or LF) as '\n', counts the byte offset of the next character in `position`
+// (CR LF, CR CR LF, CR or LF) as '\n', counts the byte offset of the next character in `position`
 // so that a game can be found again by seeking, and holds one character given back by the
 // tokenizer. Bytes come from the file in blocks through a fixed buffer of its own; plain
 // bytes are delivered straight from it, and everything else (a carriage return, a character
@@ -25,8 +25,13 @@ struct PbnReader {
   std::uint32_t error = 0;     // system error code of the last failed open or read, or 14
   int pushback = -1;           // the character given back by unreadChar
   int lookahead = -1;          // the raw byte that followed a lone carriage return
-  SystemFile systemFile;       // what openPbnFile opened, when file points to it
-  int bufferNext = 0;          // buffer[bufferNext, bufferEnd) is not yet consumed
+  int lookaheadAfter = -1;     // the raw byte after lookahead when that is a carriage return
+  // Set by the tokenizer: the offset just after the token it returned last. A character it
+  // read past the token and gave back, or a carriage return dropped at the end of the file,
+  // is not part of the token, though position may have counted it.
+  std::int32_t tokenEnd = 0;
+  SystemFile systemFile;  // what openPbnFile opened, when file points to it
+  int bufferNext = 0;     // buffer[bufferNext, bufferEnd) is not yet consumed
   int bufferEnd = 0;
   // buffer[bufferNext, plainEnd) may be delivered as it stands: nothing is given back or
   // waiting, and the position limit lies beyond it. 0 closes the fast path.

@@ -12,15 +12,18 @@ namespace tricklet {
 
 class FileWriter {
  public:
-  // Creates path, which must not exist yet.
-  virtual bool create(const PathText& path) = 0;
+  // Creates path, which must not exist yet, to take target's place: from the start with
+  // target's permission bits and, where permitted, its owner and group (on POSIX systems).
+  // Where the system offers it the file has no name until finish, so that a process killed
+  // while writing leaves nothing behind.
+  virtual bool create(const PathText& path, const PathText& target) = 0;
   virtual bool write(const unsigned char* bytes, std::size_t count) = 0;
-  // Flushes what was written to the disk and closes the file; on failure it is closed too.
+  // Flushes what was written to the disk, gives the file its name and closes it; on failure
+  // it is closed too.
   virtual bool finish() = 0;
   // Closes the file without flushing, after a failure.
   virtual void abandon() = 0;
-  // Moves from over to in one step, replacing to if it exists (on POSIX systems with the
-  // permission bits of the file it replaces).
+  // Moves from over to in one step, replacing to if it exists.
   virtual bool replace(const PathText& from, const PathText& to) = 0;
   virtual void remove(const PathText& path) = 0;
 
@@ -35,7 +38,7 @@ class SystemFileWriter final : public FileWriter {
   SystemFileWriter& operator=(const SystemFileWriter&) = delete;
   ~SystemFileWriter() { abandon(); }
 
-  bool create(const PathText& path) override;
+  bool create(const PathText& path, const PathText& target) override;
   bool write(const unsigned char* bytes, std::size_t count) override;
   bool finish() override;
   void abandon() override;
@@ -45,6 +48,15 @@ class SystemFileWriter final : public FileWriter {
  private:
   static constexpr std::intptr_t NO_HANDLE = -1;
   std::intptr_t handle = NO_HANDLE;  // a HANDLE on Windows, a descriptor elsewhere
+  PathText unnamedFilesName;         // the name an unnamed file gets at finish
 };
+
+// The file that replacing path must replace: the one a symbolic link leads to, as an editor
+// does, with the number of names (hard links) it has; 0 names when it does not exist.
+struct ReplaceTarget {
+  PathText path;
+  unsigned long nameCount = 0;
+};
+ReplaceTarget findReplaceTarget(const PathText& path);
 
 }  // namespace tricklet

@@ -10,7 +10,8 @@ HANDLE asHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 
 }  // namespace
 
-bool SystemFileWriter::create(const PathText& path) {
+// Windows gives a new file the permissions its folder passes on; the owner is the creator.
+bool SystemFileWriter::create(const PathText& path, const PathText&) {
   abandon();
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -49,5 +50,25 @@ bool SystemFileWriter::replace(const PathText& from, const PathText& to) {
 }
 
 void SystemFileWriter::remove(const PathText& path) { DeleteFileW(path.c_str()); }
+
+ReplaceTarget findReplaceTarget(const PathText& path) {
+  ReplaceTarget target{path, 0};
+  const HANDLE file =
+      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return target;
+  BY_HANDLE_FILE_INFORMATION information;
+  if (GetFileInformationByHandle(file, &information)) target.nameCount = information.nNumberOfLinks;
+  // A symbolic link: the file it leads to, by the name the handle reached.
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    wchar_t finalPath[32768];
+    const DWORD length =
+        GetFinalPathNameByHandleW(file, finalPath, 32768, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length > 0 && length < 32768) target.path.assign(finalPath, length);
+  }
+  CloseHandle(file);
+  return target;
+}
 
 }  // namespace tricklet

@@ -1,5 +1,5 @@
+#include "app/new_deal_dialog_win.h"
 #include "app_fixture.h"
-#include "deal/new_deal_dialog_win.h"
 #include "resources/resource_ids.h"
 
 namespace tricklet::testing {

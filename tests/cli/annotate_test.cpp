@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -98,7 +100,7 @@ TEST(Annotate, AnnotatingTwiceChangesNothingMore) {
 }
 
 TEST(Annotate, AddedLinesEndLikeTheFilesLines) {
-  for (const std::string lineEnd : {"\n", "\r"}) {
+  for (const std::string lineEnd : {"\n", "\r", "\r\r\n"}) {
     const std::string input =
         "[Board \"1\"]" + lineEnd + "[Deal \"N:A... K... Q... J...\"]" + lineEnd + "1 2" + lineEnd;
     const CommandRun run = runCommand(runAnnotate, {"-", "-o", "-"}, input);
@@ -107,9 +109,23 @@ TEST(Annotate, AddedLinesEndLikeTheFilesLines) {
         lineEnd + "[DoubleDummyTricks \"11111111110000000000\"]" + lineEnd + "[OptimumResultTable";
     EXPECT_EQ(run.out.rfind(input.substr(0, input.size() - lineEnd.size()) + added, 0), 0u)
         << run.out;
-    const char other = lineEnd == "\n" ? '\r' : '\n';
-    EXPECT_EQ(run.out.find(other), std::string::npos);
+    std::string rest = run.out;
+    for (std::size_t at; (at = rest.find(lineEnd)) != std::string::npos;)
+      rest.erase(at, lineEnd.size());
+    EXPECT_EQ(rest.find_first_of("\r\n"), std::string::npos) << "no other line end";
   }
+}
+
+TEST(Annotate, AGameThatCopiesItsDealIsAnnotatedLikeAnyOther) {
+  const std::string first = "[Board \"1\"]\n[Deal \"N:A... K... Q... J...\"]";
+  const std::string copy = "[Board \"#\"]\n[Deal \"#\"]";
+  const CommandRun run = runCommand(runAnnotate, {"-", "-o", "-"}, first + "\n\n" + copy + "\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::size_t blank = run.out.find("\n\n");
+  ASSERT_NE(blank, std::string::npos);
+  const std::string added = run.out.substr(first.size(), blank - first.size());
+  EXPECT_EQ(added.rfind("\n[DoubleDummyTricks \"11111111110000000000\"]", 0), 0u) << run.out;
+  EXPECT_EQ(run.out, first + added + "\n\n" + copy + added + "\n");
 }
 
 class AnnotateInPlace : public testing::OneFileFolder {
@@ -138,6 +154,42 @@ TEST_F(AnnotateInPlace, AFailedWriteLeavesTheOriginalIntact) {
     EXPECT_EQ(contents(), INPUT);
     EXPECT_EQ(filesInFolder(), 1u);
   }
+}
+
+// Another program appends to the file while it is annotated: its text must not be lost.
+class AppendingWriter final : public FileWriter {
+ public:
+  explicit AppendingWriter(std::filesystem::path target) : target(std::move(target)) {}
+  bool create(const PathText& path, const PathText& into) override {
+    return system.create(path, into);
+  }
+  bool write(const unsigned char* bytes, std::size_t count) override {
+    std::ofstream(target, std::ios::binary | std::ios::app) << "[Event \"late\"]\r\n";
+    return system.write(bytes, count);
+  }
+  bool finish() override { return system.finish(); }
+  void abandon() override { system.abandon(); }
+  bool replace(const PathText& from, const PathText& to) override {
+    return system.replace(from, to);
+  }
+  void remove(const PathText& path) override { system.remove(path); }
+
+ private:
+  std::filesystem::path target;
+  SystemFileWriter system;
+};
+
+TEST_F(AnnotateInPlace, AFileChangedMeanwhileIsLeftAlone) {
+  AppendingWriter writer(file);
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(runAnnotate({file.u8string(), "--in-place"}, {in, out, err}, writer), 1);
+  EXPECT_NE(err.str().find("tricklet-cli annotate: " + file.u8string() +
+                           ": the file changed while it was annotated; nothing was changed\n"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(contents(), INPUT + "[Event \"late\"]\r\n");
+  EXPECT_EQ(filesInFolder(), 1u);
 }
 
 TEST(AnnotateErrors, UsageAndFileFailures) {

@@ -11,8 +11,8 @@ enum class FailingStep { NONE, CREATE, WRITE, FINISH, REPLACE };
 class FailingWriter final : public FileWriter {
  public:
   explicit FailingWriter(FailingStep failing) : failing(failing) {}
-  bool create(const PathText& path) override {
-    return failing != FailingStep::CREATE && system.create(path);
+  bool create(const PathText& path, const PathText& target) override {
+    return failing != FailingStep::CREATE && system.create(path, target);
   }
   bool write(const unsigned char* bytes, std::size_t count) override {
     if (failing != FailingStep::WRITE) return system.write(bytes, count);

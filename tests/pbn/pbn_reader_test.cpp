@@ -42,6 +42,22 @@ TEST(ReadChar, DeliversEveryLineEndAsLineFeedAndCountsRawBytes) {
   EXPECT_EQ(readChar(pbn.reader), -1) << "the end stays the end";
 }
 
+TEST(ReadChar, TakesCrCrLfAsOneLineEnd) {
+  MemoryPbn pbn("a\r\r\nb\r\r\r\nc\r\rd\r\r");
+  EXPECT_EQ(readAll(pbn.reader), (Reads{{'a', 1},
+                                        {'\n', 4},
+                                        {'b', 5},
+                                        {'\n', 6},
+                                        {'\n', 9},
+                                        {'c', 10},
+                                        {'\n', 11},
+                                        {'\n', 12},
+                                        {'d', 13},
+                                        {'\n', 14}}))
+      << "a lone CR before CR CR LF, and CR CR before another byte or the end, stay two";
+  EXPECT_EQ(pbn.reader.position, 15);
+}
+
 TEST(ReadChar, GivesBackOneCharacter) {
   MemoryPbn pbn("ab");
   EXPECT_EQ(readChar(pbn.reader), 'a');

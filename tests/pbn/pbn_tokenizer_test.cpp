@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"Empty", "", "End"}, TokenCase{"BlankLineLf", "]\n\n[", "] Blank [ End"},
         TokenCase{"BlankLineCrLf", "]\r\n\r\n[", "] Blank [ End"},
         TokenCase{"BlankLineLoneCr", "]\r\r[", "] Blank [ End"},
+        TokenCase{"BlankLineCrCrLf", "]\r\r\n\r\r\n[", "] Blank [ End"},
+        TokenCase{"CrCrLfIsOneLineEnd", "]\r\r\n[\r\r\r\n]", "] [ Blank ] End"},
         TokenCase{"SingleLineEndsAreNotBlank", "]\n[\r\n]\r[", "] [ ] [ End"},
         TokenCase{"BlanksOnlyLineIsEmpty", "]\n \t\v\f\n[", "] Blank [ End"},
         TokenCase{"SemicolonCommentLineIsNotEmpty", "]\n;note\n[", "] [ End"},
@@ -125,6 +127,25 @@ TEST(Tokenizer, LeavesThePositionAtTheFirstUnconsumedByte) {
   EXPECT_EQ(atEnd.reader.position, 2) << "giving back the end of the file moves nothing";
   EXPECT_EQ(nextToken(atEnd.reader, text), PbnTokenKind::EndOfInput);
   EXPECT_EQ(atEnd.reader.position, 2);
+}
+
+// Where a token ends, whatever the tokenizer read past it and gave back.
+TEST(Tokenizer, TokenEndExcludesWhatWasReadPastTheToken) {
+  const struct {
+    std::string bytes;
+    int end;
+  } cases[] = {
+      {"ab\r\nx", 2},    {"ab\rx", 2},   {"ab\r", 2},     {"ab", 2},
+      {"\"ab\"\r\n", 4}, {"\"ab\r", 3},  {"\"ab\\\r", 4}, {"\"ab\r\nx", 5},
+      {"$12\r\n", 3},    {"=1=\r\n", 3}, {"=1\r\n", 2},   {"^\r\n", 1},
+      {"^S\r\n", 2},     {"^\r", 1},     {"]\r\n", 1},    {"\xe9\r\n", 1},
+  };
+  for (const auto& test : cases) {
+    MemoryPbn pbn(test.bytes);
+    char text[PBN_TEXT_SIZE];
+    nextToken(pbn.reader, text);
+    EXPECT_EQ(pbn.reader.tokenEnd, test.end) << testing::PrintToString(test.bytes);
+  }
 }
 
 TEST(Tokenizer, BlankLinePositionIsTheNextGamesFirstByte) {

@@ -48,7 +48,8 @@ struct Notifications {
   std::atomic<int> done{0};
   std::atomic<int> failed{0};
   AnalysisNotify recorder() {
-    return [this](unsigned message) { ++(message == WM_ANALYSIS_DONE ? done : failed); };
+    return
+        [this](AnalysisOutcome outcome) { ++(outcome == AnalysisOutcome::DONE ? done : failed); };
   }
 };
 

@@ -20,7 +20,7 @@ class Session : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(game.worker.startWorker()); }
 
-  // What the window does on WM_ANALYSIS_DONE, after waiting for it.
+  // What the window does when a job is done, after waiting for it.
   void settle() {
     game.worker.waitUntilIdle();
     computeDisplayValues(game);
