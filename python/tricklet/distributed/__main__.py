@@ -67,11 +67,13 @@ def run_table(client, files: Sequence[str], with_par: bool, tt_mb: int,
     progress = ProgressLine(err, show_progress, len(games))
     failed = False
     written = 0
-    completed = sum(1 for count in waiting if count == 0)
+    completed = 0  # what progress counts: games finished, written or not
 
     def write_ready() -> None:
-        nonlocal written, failed
+        nonlocal written, failed, completed
         while written < len(games) and waiting[written] == 0:
+            if not parts[written]:
+                completed += 1  # nothing to analyse: finished as it is written
             game_failed = write_game(games[written], parts[written])
             failed = failed or game_failed
             parts[written] = []  # the results are out; the cluster may forget them
