@@ -10,8 +10,8 @@
 #include "cli/game_source.h"
 #include "cli/notation.h"
 #include "cli/options.h"
-#include "cli/par.h"
 #include "cli/table_results.h"
+#include "deal/par.h"
 #include "pbn/game_tags.h"
 
 namespace tricklet::cli {

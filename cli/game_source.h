@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cli/deal_analysis.h"
-#include "cli/par.h"
 #include "cli/tag_locations.h"
+#include "deal/par.h"
 #include "pbn/game_tags.h"
 
 namespace tricklet::cli {
@@ -28,6 +28,7 @@ struct GameInput {
   RecordedDeal deal{};
   Seat dealer = NO_SEAT;
   std::optional<Vulnerability> vulnerability;
+  int claim = -1;         // the declarer's total tricks by a claim that ended the play; -1 none
   GameLocation location;  // where the game's tags stand in its file
   std::string error;      // why the file or game cannot be analysed; empty when it can
 };
@@ -45,6 +46,14 @@ bool readSourceBytes(const std::string& name, std::istream& in, std::string& byt
 // The games of one file's bytes. False with the reason when the file is not valid PBN.
 bool readPbnGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
                   std::vector<GameInput>& games, std::string& error);
+
+// The boards of one LIN file's bytes. False with the reason when the file holds no deal.
+bool readLinGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
+                  std::vector<GameInput>& games, std::string& error);
+
+// The games of a file, LIN or PBN (isLinFile decides).
+bool readFileGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
+                   std::vector<GameInput>& games, std::string& error);
 
 // The --deal values first, then every file's games in command-line order.
 std::vector<GameInput> readGames(const std::vector<std::string>& files,

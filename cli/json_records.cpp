@@ -84,6 +84,9 @@ std::string reviewJson(const GameInput& game, const Review& review) {
     json.number("tricks", review.tricks);
   else
     json.null("tricks");
+  // "claimCost": the tricks the claim gave away (negative: took) against best play.
+  if (review.claimDdTricks >= 0)
+    json.number("claim", review.tricks).number("claimCost", review.claimDdTricks - review.tricks);
   json.beginArray("cards");
   for (const ReviewedCard& card : review.cards) {
     json.beginObject().number("trick", card.trick).text("seat", seatKey(card.seat));

@@ -9,7 +9,7 @@
 #include "cli/deal_analysis.h"
 #include "cli/game_review.h"
 #include "cli/game_source.h"
-#include "cli/par.h"
+#include "deal/par.h"
 #include "engine/search_types.h"
 
 namespace tricklet::cli {

@@ -8,7 +8,7 @@
 
 #include "cli/json_records.h"
 #include "cli/notation.h"
-#include "cli/par.h"
+#include "deal/par.h"
 
 namespace tricklet::cli {
 

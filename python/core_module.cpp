@@ -20,10 +20,10 @@
 #include "cli/game_source.h"
 #include "cli/json_records.h"
 #include "cli/notation.h"
-#include "cli/par.h"
 #include "cli/random_deals.h"
 #include "cli/table_results.h"
 #include "cli/values_query.h"
+#include "deal/par.h"
 #include "platform/file_reader.h"
 
 namespace py = pybind11;
@@ -171,11 +171,11 @@ py::tuple gameState(const PyGame& game) {
       py::bytes(in.file), in.game,
       in.board ? py::object(py::bytes(*in.board)) : py::object(py::none()), py::bytes(in.dealText),
       owners, in.deal.handSize, in.deal.declarer, in.deal.strain, in.deal.level, play, in.dealer,
-      in.vulnerability ? static_cast<int>(*in.vulnerability) : -1, py::bytes(in.error));
+      in.vulnerability ? static_cast<int>(*in.vulnerability) : -1, py::bytes(in.error), in.claim);
 }
 
 PyGame gameFromState(const py::tuple& state) {
-  if (state.size() != 13) raise(PyExc_ValueError, "not the state of a tricklet.Game");
+  if (state.size() != 14) raise(PyExc_ValueError, "not the state of a tricklet.Game");
   PyGame game;
   GameInput& in = game.input;
   in.file = state[0].cast<std::string>();
@@ -198,10 +198,11 @@ PyGame gameFromState(const py::tuple& state) {
   const int vulnerability = state[11].cast<int>();
   if (vulnerability >= 0) in.vulnerability = static_cast<Vulnerability>(vulnerability);
   in.error = state[12].cast<std::string>();
+  in.claim = state[13].cast<int>();
   return game;
 }
 
-std::vector<PyGame> readFileGames(const std::vector<std::string>& paths) {
+std::vector<PyGame> readGameFiles(const std::vector<std::string>& paths) {
   std::vector<GameInput> inputs;
   {
     py::gil_scoped_release release;
@@ -234,7 +235,7 @@ std::vector<PyGame> readFileGames(const std::vector<std::string>& paths) {
 }
 
 py::list games(py::handle path) {
-  std::vector<PyGame> read = readFileGames({pathArgument(path)});
+  std::vector<PyGame> read = readGameFiles({pathArgument(path)});
   if (read.size() == 1 && read.front().input.game == 0) raiseFileFailure(read.front().input);
   py::list list;
   for (PyGame& game : read) list.append(py::cast(std::move(game)));
@@ -328,7 +329,7 @@ py::object review(const PyGame& game, int ttMegabytes) {
   bool reviewed;
   {
     py::gil_scoped_release release;
-    reviewed = reviewPlay(threadEngine(ttMegabytes).game(0), input.deal, result);
+    reviewed = reviewPlay(threadEngine(ttMegabytes).game(0), input.deal, input.claim, result);
   }
   if (!reviewed) raise(PyExc_MemoryError, place + DEAL_OUT_OF_MEMORY);
   py::object record = decodeJson(reviewJson(input, result));
@@ -374,7 +375,7 @@ PYBIND11_MODULE(_core, module) {
   module.attr("DEFAULT_TT_MB") = DEFAULT_TABLE_MEGABYTES;
   module.attr("MOST_TT_MB") = MOST_TABLE_MEGABYTES;
 
-  py::class_<PyGame>(module, "Game", R"(One game of a PBN file, as tricklet.games() reads it.
+  py::class_<PyGame>(module, "Game", R"(One game of a PBN or LIN file, as tricklet.games() reads it.
 
 Attributes: file, number (from 1, as tricklet-cli list numbers the games), board (the Board
 tag, or None), deal (the Deal tag), dealer and declarer (W, N, E, S or None), vulnerable
@@ -457,10 +458,10 @@ the query.)");
   module.def("games", &games, py::arg("path"),
              R"(games(path) -> list[Game]
 
-The games of a file, read as tricklet-cli reads them: a list of Game.
+The games of a PBN or LIN file, read as tricklet-cli reads them: a list of Game.
 
 Raises FileNotFoundError for a missing file (PermissionError, OSError for other failures
-to open it) and ValueError naming the file when it is not a valid PBN file. A game whose
+to open it) and ValueError naming the file when it cannot be read as games. A game whose
 own content is not valid is listed with its error.)");
   module.def("review", &review, py::arg("game"), py::kw_only(),
              py::arg("tt_mb") = DEFAULT_TABLE_MEGABYTES,
@@ -476,7 +477,7 @@ error's review attribute holds the cards before it.)");
 
 The deals of `tricklet-cli bench --deals count`: random full deals, the same
 on every machine, each list a prefix of the longer ones.)");
-  module.def("_read_games", &readFileGames, py::arg("paths"));
+  module.def("_read_games", &readGameFiles, py::arg("paths"));
   module.def("_table_output", &tableOutput, py::arg("game"), py::arg("tricks"),
              py::arg("with_par"));
   module.def(

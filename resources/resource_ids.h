@@ -46,6 +46,7 @@
 #define IDS_NOT_A_PBN_FILE 82
 #define IDS_DEAL_INVALID 83
 #define IDS_RESOURCE_ERROR 84
+#define IDS_NOT_A_LIN_FILE 85
 
 // Strings: table and buttons
 #define IDS_NOTRUMP_SHORT 88
@@ -57,6 +58,8 @@
 #define IDS_BUTTON_REPLAY 95
 #define IDS_PBN_FILTER 100
 #define IDS_NO_FILE 101
+#define IDS_PROGRAM_NAME 102
+#define IDS_TITLE_BOARD 103
 #define IDS_CHOOSE_CONTRACT 104
 #define IDS_TRUMPS 105
 #define IDS_TRICKS_WON 106

@@ -10,9 +10,11 @@ import pytest
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 DATA = ROOT / "tests" / "data" / "cli"
 CLUB_NIGHT = DATA / "club_night.pbn"
-# Every PBN file the tests have: games with and without contracts, invalid ones, a file that
-# is not valid PBN, end positions.
-PBN_FILES = sorted(DATA.glob("*.pbn")) + sorted((ROOT / "examples").glob("*.pbn"))
+# Every game file the tests have, PBN and LIN: games with and without contracts, claims,
+# invalid ones, a file that is not valid PBN, end positions.
+GAME_FILES = (sorted(DATA.glob("*.pbn")) + sorted((ROOT / "tests" / "data" / "pbn").glob("*.pbn"))
+              + sorted((ROOT / "tests" / "data" / "lin").glob("*.lin"))
+              + sorted((ROOT / "examples").glob("*.pbn")))
 TOOL_TIMEOUT = 300  # seconds
 
 

@@ -9,7 +9,7 @@ import random
 import pytest
 
 import tricklet
-from conftest import CLUB_NIGHT, DATA, PBN_FILES, bench_cases, json_lines
+from conftest import CLUB_NIGHT, DATA, GAME_FILES, bench_cases, json_lines
 
 FULL_DEAL = "N:T3.952.J542.T632 AK6.QJT7.AQ83.J8 QJ7.K864.K.AK974 98542.A3.T976.Q5"
 END_POSITION = "N:A2.K.. K.A2.. Q.Q.2. J..A.2"  # three cards a hand
@@ -29,7 +29,7 @@ def test_chosen_strains_are_the_columns_of_the_whole_table():
 
 
 def test_tables_and_par_of_every_game_are_the_tools(tool):
-    for path in PBN_FILES:
+    for path in GAME_FILES:
         status, out, _ = tool("table", "--json", "--par", path)
         records = json_lines(out)
         try:
@@ -46,7 +46,7 @@ def test_tables_and_par_of_every_game_are_the_tools(tool):
 
 
 def test_reviews_are_the_tools(tool):
-    for path in PBN_FILES:
+    for path in GAME_FILES:
         _, out, _ = tool("review", "--json", path)
         expected = {record["game"]: record for record in json_lines(out)}
         try:

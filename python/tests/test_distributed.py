@@ -14,7 +14,7 @@ distributed = pytest.importorskip("distributed")
 
 import tricklet
 import tricklet.distributed
-from conftest import DATA, PBN_FILES, TOOL_TIMEOUT, bench_cases, json_lines
+from conftest import DATA, GAME_FILES, TOOL_TIMEOUT, bench_cases, json_lines
 
 BATCH_TIMEOUT = 240  # seconds: a hung cluster fails the test instead of holding up the run
 
@@ -32,7 +32,7 @@ def cluster():
 
 @pytest.mark.parametrize("arguments", [["--par"], []])
 def test_the_cluster_command_prints_what_the_tool_prints(tool, cluster, arguments):
-    files = [*map(str, PBN_FILES), str(DATA / "no such file.pbn")]
+    files = [*map(str, GAME_FILES), str(DATA / "no such file.pbn")]
     expected = tool("table", "--json", *arguments, *files)
     done = subprocess.run(
         [sys.executable, "-m", "tricklet.distributed", "table",

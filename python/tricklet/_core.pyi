@@ -13,7 +13,7 @@ Record = dict[str, Any]
 Path = Union[str, bytes, os.PathLike[str], os.PathLike[bytes]]
 
 class Game:
-    """One game of a PBN file, as games() reads it."""
+    """One game of a PBN or LIN file, as games() reads it."""
 
     @property
     def file(self) -> str: ...
