@@ -14,6 +14,7 @@ distributed = pytest.importorskip("distributed")
 
 import tricklet
 import tricklet.distributed
+from tricklet.distributed import LOOPBACK_ONLY
 from conftest import DATA, GAME_FILES, TOOL_TIMEOUT, bench_cases, json_lines
 
 BATCH_TIMEOUT = 240  # seconds: a hung cluster fails the test instead of holding up the run
@@ -21,7 +22,7 @@ BATCH_TIMEOUT = 240  # seconds: a hung cluster fails the test instead of holding
 
 def local_cluster(workers):
     return distributed.LocalCluster(n_workers=workers, threads_per_worker=1, processes=True,
-                                    host="127.0.0.1", dashboard_address=None)
+                                    host="127.0.0.1", **LOOPBACK_ONLY)
 
 
 @pytest.fixture(scope="module")
