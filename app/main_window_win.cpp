@@ -1,5 +1,7 @@
 #include "app/main_window_win.h"
 
+#include <windowsx.h>
+
 #include "app/app_state_win.h"
 #include "app/drawing_resources_win.h"
 #include "app/game_list_win.h"
@@ -8,6 +10,8 @@
 #include "app/new_deal_dialog_win.h"
 #include "app/table_hit_test.h"
 #include "app/table_paint_win.h"
+#include "app/window_title_win.h"
+#include "play/board_position.h"
 #include "play/install_deal.h"
 #include "play/play_operations.h"
 #include "play/presentation.h"
@@ -33,7 +37,6 @@ void invalidateButtons(bool erase) {
 void afterCardPlayed(Seat player) {
   invalidate(app.geometry.handRects[player]);
   invalidate(app.geometry.stripRects[player]);
-  --game().display.cardsLeft[player];
   invalidate(app.geometry.stripRects[game().play.toMove]);
   invalidate(app.geometry.trickRect);
   refreshInfoPanel(app.mainWindow);
@@ -74,7 +77,6 @@ void goBack() {
     invalidateStrips();
   } else {
     const Seat returned = g.play.toMove;
-    ++g.display.cardsLeft[returned];
     invalidate(app.geometry.handRects[returned]);
     invalidate(app.geometry.stripRects[returned]);
     invalidate(app.geometry.trickRect);
@@ -93,7 +95,6 @@ void goForwardOneStep() {
     const Seat player = g.play.toMove;
     invalidate(app.geometry.stripRects[player]);
     invalidate(app.geometry.handRects[player]);
-    --g.display.cardsLeft[player];
     goForward(g);
     invalidate(app.geometry.stripRects[g.play.toMove]);
     invalidate(app.geometry.trickRect);
@@ -105,7 +106,6 @@ void goForwardOneStep() {
 void returnToStart() {
   Game& g = game();
   if (!goToStart(g)) return;
-  for (int& left : g.display.cardsLeft) left = g.board.cardsPerHand;
   computeDisplayValues(g);
   invalidateTable();
   suggestCard(g);
@@ -153,7 +153,6 @@ LRESULT onCreate(HWND window) {
   g.board.cardsPerHand = 0;
   g.play.positionInTrick = 0;
   g.play.trickNumber = 0;
-  for (int& left : g.display.cardsLeft) left = 0;
   app.loadDealDialog = createLoadDealDialog(app.appInstance, window);
   if (!app.loadDealDialog) return -1;
   layoutButtons(window);
@@ -280,8 +279,9 @@ void drawButtonNow(int index) {
 
 }  // namespace
 
-void installDeal(const ChosenDeal& chosen) {
+void installDeal(const ChosenDeal& chosen, const wchar_t* sourceFile) {
   installChosenDeal(game(), chosen);
+  updateWindowTitle(sourceFile);
   DisplayValues& values = game().values;
   values.selectedSlot = -1;
   values.selectedSeat = -1;
@@ -308,20 +308,13 @@ void selectContractCell(Seat seat, Strain strain) {
   HDC dc = GetDC(app.mainWindow);
   HGDIOBJ previousFont = SelectObject(dc, app.draw.tableFont);
   HGDIOBJ previousPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-  SetTextColor(dc, RGB(0, 0, 0));
+  SetTextColor(dc, colorRef(TEXT_COLOUR));
   const Seat oldSeat = values.selectedSeat;
   const Strain oldStrain = values.selectedStrain;
   values.selectedSeat = seat;
   values.selectedStrain = strain;
-  const Seat recordedDeclarer = game().recorded.recordedDeclarer;
-  const auto redraw = [&](Seat cellSeat, Strain cellStrain) {
-    drawContractCell(
-        dc, cellStrain, cellSeat,
-        contractRowLeft(app.geometry, cellSeat, recordedDeclarer) + CELL_PITCH * cellStrain,
-        app.geometry.stripRects[cellSeat].top);
-  };
-  if (oldSeat >= 0 && oldStrain >= 0) redraw(oldSeat, oldStrain);
-  if (seat >= 0 && strain >= 0) redraw(seat, strain);
+  if (oldSeat >= 0 && oldStrain >= 0) drawContractCell(dc, oldStrain, oldSeat);
+  if (seat >= 0 && strain >= 0) drawContractCell(dc, strain, seat);
   SelectObject(dc, previousPen);
   SelectObject(dc, previousFont);
   ReleaseDC(app.mainWindow, dc);
@@ -329,7 +322,7 @@ void selectContractCell(Seat seat, Strain strain) {
 
 void selectNextCard() {
   const Game& g = game();
-  if (g.play.toMove < 0 || g.display.cardsLeft[g.play.toMove] == 0) return;
+  if (g.play.toMove < 0 || cardsLeft(g.board, g.play.toMove) == 0) return;
   const int selected = g.values.selectedSlot;
   const int start = selected < 0 ? 0 : selected + 1;
   for (int i = 0; i < 13; ++i) {
@@ -340,7 +333,7 @@ void selectNextCard() {
 
 void selectPreviousCard() {
   const Game& g = game();
-  if (g.play.toMove < 0 || g.display.cardsLeft[g.play.toMove] == 0) return;
+  if (g.play.toMove < 0 || cardsLeft(g.board, g.play.toMove) == 0) return;
   const int selected = g.values.selectedSlot;
   const int start = selected < 0 ? 12 : selected + 12;
   for (int i = 0; i < 13; ++i) {
@@ -374,8 +367,9 @@ void handleClick(int x, int y) {
 }
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const int x = LOWORD(lParam);
-  const int y = HIWORD(lParam);
+  // Signed: while the mouse is captured the pointer may lie left of or above the client area.
+  const int x = GET_X_LPARAM(lParam);
+  const int y = GET_Y_LPARAM(lParam);
   switch (message) {
     case WM_CREATE:
       return onCreate(window);

@@ -1,5 +1,6 @@
 #include "app/table_content.h"
 
+#include "deal/par.h"
 #include "play/board_position.h"
 
 namespace tricklet {
@@ -49,7 +50,7 @@ Point valueCirclePlace(const TableGeometry& geometry, const Game& game, int slot
     ++heldBefore;
     if (game.values.slotValues[k] >= 0) ++circlesBefore;
   }
-  return {handStartX(strip, game.display.cardsLeft[seat]) + CARD_SPACING * heldBefore,
+  return {handStartX(strip, cardsLeft(game.board, seat)) + CARD_SPACING * heldBefore,
           strip.top + (circlesBefore % 2 ? CIRCLE_ROW_STEP : 0)};
 }
 
@@ -83,6 +84,17 @@ bool optimalResult(const Game& game, TrickTotals& totals) {
     totals.northSouth = cards - best - play.eastWestTricks;
   }
   return true;
+}
+
+Seat gameDealer(const Game& game) {
+  const std::string& dealer = game.facts.dealer;
+  return dealer.size() == 1 ? seatFromLetter(dealer[0]) : NO_SEAT;
+}
+
+bool isSeatVulnerable(const Game& game, Seat seat) {
+  Vulnerability vulnerability{};
+  return parseVulnerability(game.facts.vulnerable, vulnerability) &&
+         isVulnerable(vulnerability, sideOf(seat));
 }
 
 int formatValue(int value, wchar_t text[4]) {

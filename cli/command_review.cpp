@@ -1,6 +1,6 @@
-// tricklet-cli review: the recorded play of a game replayed card by card through the
-// program's own play operations, with every card's double-dummy value beside the best value
-// its side had at that moment: the cards that cost tricks and each seat's losses.
+// tricklet-cli review: the review of every game's recorded play (game_review.h): the cards
+// that cost tricks and each seat's losses.
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -9,94 +9,15 @@
 #include "cli/analysis_pool.h"
 #include "cli/batch_runner.h"
 #include "cli/commands.h"
+#include "cli/game_review.h"
 #include "cli/game_source.h"
-#include "cli/json.h"
+#include "cli/json_records.h"
 #include "cli/notation.h"
 #include "cli/options.h"
-#include "play/analysis_worker.h"
-#include "play/board_position.h"
-#include "play/play_operations.h"
 
 namespace tricklet::cli {
 
 namespace {
-
-constexpr Seat JSON_SEAT_ORDER[4] = {NORTH, EAST, SOUTH, WEST};
-
-struct ReviewedCard {
-  int trick;  // from 1
-  Seat seat;
-  CardIndex card;
-  int value;  // tricks of the seat's side from this trick on
-  int best;
-  std::vector<CardIndex> bestCards;
-};
-
-struct Review {
-  int ddTricks = 0;
-  int tricks = -1;  // -1 while the play is not complete
-  std::vector<ReviewedCard> cards;
-  int lost[4] = {};
-  std::string problem;  // why the review stopped before the end of the play
-};
-
-// The values of the position, searched once more on an emptied table if the engine ran out
-// of memory.
-bool valuesReady(Game& game) {
-  Engine& engine = game.engine;
-  const int row = game.play.playIndex;
-  if (engine.jobError.load() == 0 && engine.valuesReady[row].load() == 1) return true;
-  engine.table.clearTranspositionTable();
-  startCardValuesJob(game);
-  return engine.jobError.load() == 0 && engine.valuesReady[row].load() == 1;
-}
-
-bool reviewPlay(Game& game, const RecordedDeal& deal, Review& review) {
-  const Seat leader = nextSeat(deal.declarer);
-  const int tricksInDeal = deal.handSize;
-  startWithContract(game, leader, deal.strain, deal.owners);
-  for (int index = 0; index < 4 * tricksInDeal; ++index) {
-    if (!valuesReady(game)) return false;
-    const int row = game.play.playIndex;
-    const Seat mover = game.play.toMove;
-    int best = -1;
-    for (CardIndex card = 0; card < 52; ++card)
-      best = std::max(best, game.engine.cardValues[row][card].load());
-    if (index == 0) review.ddTricks = tricksInDeal - best;  // the leader's side's best
-    const CardIndex card = deal.play[index];
-    const int trick = game.play.trickNumber + 1;
-    if (card == NO_CARD) {
-      for (int later = index + 1; later < 4 * tricksInDeal; ++later)
-        if (deal.play[later] != NO_CARD) {
-          review.problem =
-              "trick " + std::to_string(trick) + ": " + seatLetter(mover) + "'s card is missing";
-          break;
-        }
-      return true;
-    }
-    const int value = game.engine.cardValues[row][card].load();
-    if (value < 0) {
-      review.problem = "trick " + std::to_string(trick) + ": " + seatLetter(mover) + " plays " +
-                       cardName(card) +
-                       (isCardHeld(game.board, card, mover) ? ", which does not follow suit"
-                                                            : ", which it does not hold");
-      return true;
-    }
-    ReviewedCard reviewed{trick, mover, card, value, best, {}};
-    for (CardIndex other = 0; other < 52; ++other)
-      if (game.engine.cardValues[row][other].load() == best) reviewed.bestCards.push_back(other);
-    review.lost[mover] += best - value;
-    review.cards.push_back(std::move(reviewed));
-    playCard(game, card);
-  }
-  const int eastWest = game.play.eastWestTricks;
-  review.tricks = sideOf(deal.declarer) == WEST_EAST ? eastWest : tricksInDeal - eastWest;
-  return true;
-}
-
-std::string contractName(const RecordedDeal& deal) {
-  return (deal.level > 0 ? std::to_string(deal.level) : std::string()) + strainName(deal.strain);
-}
 
 std::string cardList(const std::vector<CardIndex>& cards) {
   std::string text;
@@ -104,34 +25,12 @@ std::string cardList(const std::vector<CardIndex>& cards) {
   return text;
 }
 
-std::string reviewJson(const GameInput& game, const Review& review) {
-  JsonWriter json;
-  json.beginObject().text("file", game.file).number("game", game.game);
-  json.text("contract", contractName(game.deal));
-  json.text("declarer", std::string(1, seatLetter(game.deal.declarer)));
-  json.number("ddTricks", review.ddTricks);
-  if (review.tricks >= 0)
-    json.number("tricks", review.tricks);
-  else
-    json.null("tricks");
-  json.beginArray("cards");
-  for (const ReviewedCard& card : review.cards) {
-    json.beginObject()
-        .number("trick", card.trick)
-        .text("seat", std::string(1, seatLetter(card.seat)));
-    json.text("card", cardName(card.card)).number("value", card.value).number("best", card.best);
-    json.number("cost", card.best - card.value).endObject();
-  }
-  json.endArray().beginObject("lost");
-  for (Seat seat : JSON_SEAT_ORDER)
-    json.number(std::string(1, seatLetter(seat)), review.lost[seat]);
-  return json.endObject().endObject().json();
-}
-
 void printTextReview(std::ostream& out, const GameInput& game, const Review& review) {
   out << gamePlace(game) << ": " << contractName(game.deal) << " by "
       << seatLetter(game.deal.declarer) << ": double dummy " << review.ddTricks << ", ";
-  if (review.tricks >= 0)
+  if (review.claimDdTricks >= 0)
+    out << "taken " << review.tricks << " (claimed in trick " << review.claimTrick << ")\n";
+  else if (review.tricks >= 0)
     out << "taken " << review.tricks << '\n';
   else
     out << "play not complete\n";
@@ -140,6 +39,10 @@ void printTextReview(std::ostream& out, const GameInput& game, const Review& rev
     out << "  trick " << card.trick << ' ' << seatLetter(card.seat) << ' ' << cardName(card.card)
         << " cost " << card.best - card.value << " (best: " << cardList(card.bestCards) << ")\n";
   }
+  const int claimCost = review.claimDdTricks - review.tricks;
+  if (review.claimDdTricks >= 0 && claimCost != 0)
+    out << "  the claim " << (claimCost > 0 ? "gave away " : "took ") << std::abs(claimCost)
+        << " (double dummy " << review.claimDdTricks << ")\n";
   out << "  lost:";
   for (Seat seat : JSON_SEAT_ORDER) out << ' ' << seatLetter(seat) << ' ' << review.lost[seat];
   out << '\n';
@@ -154,17 +57,17 @@ BatchItemResult reviewItem(const GameInput& game, bool json, AnalysisPool& pool,
     return result;
   }
   if (game.deal.declarer == NO_SEAT) {
-    result.err = place + "no contract recorded; nothing to review\n";
+    result.err = place + NOTHING_TO_REVIEW + "\n";
     return result;
   }
   Review review;
-  if (!reviewPlay(pool.game(worker), game.deal, review)) {
-    result.err = place + "out of memory analysing the deal\n";
+  if (!reviewPlay(pool.game(worker), game.deal, game.claim, review)) {
+    result.err = place + DEAL_OUT_OF_MEMORY + "\n";
     result.failed = true;
     return result;
   }
   if (!review.problem.empty()) {
-    result.err = place + review.problem + "; the review stops there\n";
+    result.err = place + review.problem + REVIEW_STOPS + "\n";
     result.failed = true;
   }
   std::ostringstream out;

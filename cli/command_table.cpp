@@ -1,150 +1,22 @@
 // tricklet-cli table: for each deal, the tricks every declarer takes in every strain when the
 // seat after the declarer leads; 0..13 for a full deal, 0..n for an end position.
-#include <algorithm>
-#include <cstdio>
 #include <istream>
-#include <iterator>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "cli/analysis_pool.h"
 #include "cli/batch_runner.h"
 #include "cli/commands.h"
-#include "cli/deal_analysis.h"
 #include "cli/game_source.h"
-#include "cli/json.h"
 #include "cli/notation.h"
 #include "cli/options.h"
-#include "cli/par.h"
+#include "cli/table_results.h"
+#include "deal/par.h"
 #include "pbn/game_tags.h"
 
 namespace tricklet::cli {
 
 namespace {
-
-// JSON lists the declarers clockwise from North.
-constexpr Seat JSON_DECLARER_ORDER[4] = {NORTH, EAST, SOUTH, WEST};
-
-void printTextTable(std::ostream& out, const std::string& deal, const TrickTable& table) {
-  out << deal << "\n  ";
-  char cell[8];
-  for (const Strain strain : STRAIN_ORDER) {
-    std::snprintf(cell, sizeof cell, "%4s", strainName(strain));
-    out << cell;
-  }
-  out << '\n';
-  for (const Seat declarer : DECLARER_ORDER) {
-    out << ' ' << seatLetter(declarer);
-    for (const Strain strain : STRAIN_ORDER) {
-      std::snprintf(cell, sizeof cell, "%4d", table.tricks[declarer][strain]);
-      out << cell;
-    }
-    out << '\n';
-  }
-}
-
-// A deal to analyse: a game of a file, a --deal value or a line of standard input.
-struct TableItem {
-  GameInput game;
-  bool fromFile;
-  std::string where;  // names a --deal value or an input line in messages
-};
-
-bool parKnown(const GameInput& game, const TrickTable& table) {
-  return table.cardsPerHand == 13 && game.dealer != NO_SEAT && game.vulnerability.has_value();
-}
-
-void writePar(JsonWriter& json, const GameInput& game, const TrickTable& table) {
-  if (!parKnown(game, table)) {
-    json.null("par");
-    return;
-  }
-  const ParResult par = computePar(table.tricks, game.dealer, *game.vulnerability);
-  json.beginObject("par").number("score", par.score).beginArray("contracts");
-  for (const ParContract& contract : par.contracts)
-    json.text(contractText(contract) + " " + seatLetter(contract.declarer));
-  json.endArray().endObject();
-}
-
-// {"file","game","board"} for a game of a file, then {"deal","tricks"} and "par" with --par.
-std::string tableJson(const TableItem& item, const TrickTable& table, bool withPar) {
-  const GameInput& game = item.game;
-  JsonWriter json;
-  json.beginObject();
-  if (item.fromFile) {
-    json.text("file", game.file).number("game", game.game);
-    if (game.board)
-      json.text("board", *game.board);
-    else
-      json.null("board");
-  }
-  json.text("deal", game.dealText).beginObject("tricks");
-  for (const Seat declarer : JSON_DECLARER_ORDER) {
-    json.beginObject(std::string(1, seatLetter(declarer)));
-    for (const Strain strain : STRAIN_ORDER)
-      json.number(strainName(strain), table.tricks[declarer][strain]);
-    json.endObject();
-  }
-  json.endObject();
-  if (withPar) writePar(json, game, table);
-  return json.endObject().json();
-}
-
-std::string parLine(const GameInput& game, const TrickTable& table) {
-  if (table.cardsPerHand != 13) return "Par: none for an end position\n";
-  if (!parKnown(game, table)) return "Par: unknown without dealer and vulnerability\n";
-  const ParResult par = computePar(table.tricks, game.dealer, *game.vulnerability);
-  return "Par: " + optimumScoreText(par) + " (" + parContractText(par) + ")\n";
-}
-
-// A deal's table as its strains come in: they share nothing in the search, so each is a part
-// of its own that any free worker takes, and the longest deal does not hold up the batch.
-constexpr int PARTS_PER_DEAL = 5;  // one per strain
-struct StrainParts {
-  TrickTable table{};  // the columns of the strains solved
-  bool solved[PARTS_PER_DEAL] = {};
-};
-
-void analyseStrain(const TableItem& item, Strain strain, AnalysisPool& pool, int worker,
-                   StrainParts& parts) {
-  if (item.game.error.empty())
-    parts.solved[strain] = pool.strainTricks(worker, item.game.deal.owners, strain, parts.table);
-}
-
-BatchItemResult itemResult(const TableItem& item, const StrainParts& parts, bool json,
-                           bool withPar) {
-  BatchItemResult result;
-  const GameInput& game = item.game;
-  if (!game.error.empty()) {
-    result.err = "tricklet-cli table: " +
-                 (item.fromFile ? gamePlace(game) + ": " + game.error
-                                : item.where + ": not a valid PBN deal: '" + game.dealText + "'") +
-                 "\n";
-    result.failed = true;
-    return result;
-  }
-  TrickTable table = parts.table;
-  table.cardsPerHand = game.deal.handSize;
-  if (std::find(std::begin(parts.solved), std::end(parts.solved), false) !=
-      std::end(parts.solved)) {
-    result.err = "tricklet-cli table: " + (item.fromFile ? gamePlace(game) : item.where) +
-                 ": out of memory analysing the deal\n";
-    result.failed = true;
-    return result;
-  }
-  std::ostringstream out;
-  if (json) {
-    out << tableJson(item, table, withPar) << '\n';
-  } else {
-    printTextTable(out, item.fromFile ? gamePlace(game) + ": " + game.dealText : game.dealText,
-                   table);
-    if (withPar) out << parLine(game, table);
-    result.textBlock = true;
-  }
-  result.out = out.str();
-  return result;
-}
 
 // --dealer and --vul, for deals whose file does not give them.
 bool readGameDefaults(const ParsedOptions& options, GameDefaults& defaults, std::string& error) {
@@ -197,7 +69,7 @@ int tableCommand(const ParsedOptions& options, const CommandStreams& streams,
       [&](std::size_t item, int strain, int worker) {
         analyseStrain(items[item], strain, pool, worker, tables[item]);
       },
-      [&](std::size_t item) { return itemResult(items[item], tables[item], json, withPar); },
+      [&](std::size_t item) { return tableItemResult(items[item], tables[item], json, withPar); },
       streams.out, streams.err, streams.showProgress);
   return failed ? 1 : 0;
 }

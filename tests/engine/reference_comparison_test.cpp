@@ -9,7 +9,7 @@
 
 #include "engine/trick_count.h"
 #include "engine_fixture.h"
-#include "reference_solver.h"
+#include "tests/support/reference_solver.h"
 
 namespace tricklet::testing {
 namespace {

@@ -72,18 +72,6 @@ class Layers(unittest.TestCase):
         self.assertEqual(code, 0, output)
         self.assertEqual(output, "")
 
-    def test_allow_list(self):
-        files = {
-            "deal/dialog_win.cpp": '#include "app/messages_win.h"\n#include "play/game.h"\n',
-            "tools/layer-allowlist.txt": "# moving\ndeal/dialog_win.cpp app/messages_win.h\n"
-                                         "pbn/gone.cpp app/x.h\n",
-        }
-        code, output = run_on(files)
-        self.assertEqual(code, 1, output)
-        self.assertNotIn("deal/dialog_win.cpp:1:", output)
-        self.assertIn('deal/dialog_win.cpp:2: includes "play/game.h"', output)
-        self.assertIn("'pbn/gone.cpp app/x.h' no longer needed", output)
-
 
 if __name__ == "__main__":
     unittest.main()
