@@ -67,6 +67,51 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
   return target;
 }
 
+namespace {
+
+// Rounds of cashing from m's hand, crossing to partner p between them; relevant holds the
+// ranks the proof has relied on so far.
+int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMask* right,
+                  int target, IrrelevantRanks relevant, IrrelevantRanks& out) {
+  for (;;) {
+    int best = -1;
+    int entryFlag = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+      target = cashSuit(trumps, p, m, suit, target, best, entryFlag, left, right, relevant);
+      if (target == 0) {
+        out = relevant;
+        return 1;
+      }
+    }
+    if (best < 0) return 0;
+    const int suit = best;
+    if (p[suit]) {
+      const SuitMask top = highestBit(p[suit]);
+      relevant[suit] &= ranksBelow(top);
+      p[suit] &= ~top;
+    } else {
+      if (voidWithTrumps(left, suit) || voidWithTrumps(right, suit)) {
+        if (target != 1) return 0;
+        out = relevant;
+        out[0] &= ranksBelow(highestBit(p[0]));
+        return 1;
+      }
+      p[0] = clearLowestBit(p[0]);
+    }
+    if (target == 1) {
+      out = relevant;
+      return 1;
+    }
+    --target;
+    playLowest(m, suit);
+    playLowest(left, suit);
+    playLowest(right, suit);
+    std::swap(m, p);
+  }
+}
+
+}  // namespace
+
 [[gnu::flatten]] int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard,
                                  int ledSuit, int target, IrrelevantRanks& out) {
   // 0. The usual second hand, whose side can neither win the trick from the top nor ruff,
@@ -157,41 +202,62 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
   }
 
   // 3. Cashing rounds, crossing to partner between them.
-  for (;;) {
-    int best = -1;
-    int entryFlag = 0;
-    for (int suit = 0; suit < 4; ++suit) {
-      target = cashSuit(trumps, p, m, suit, target, best, entryFlag, left, right, relevant);
-      if (target == 0) {
-        out = relevant;
-        return 1;
-      }
-    }
-    if (best < 0) return 0;
-    const int suit = best;
-    if (p[suit]) {
-      const SuitMask top = highestBit(p[suit]);
-      relevant[suit] &= ranksBelow(top);
-      p[suit] &= ~top;
-    } else {
-      if (voidWithTrumps(left, suit) || voidWithTrumps(right, suit)) {
-        if (target != 1) return 0;
-        out = relevant;
-        out[0] &= ranksBelow(highestBit(p[0]));
-        return 1;
-      }
-      p[0] = clearLowestBit(p[0]);
-    }
-    if (target == 1) {
-      out = relevant;
-      return 1;
-    }
-    --target;
-    playLowest(m, suit);
-    playLowest(left, suit);
-    playLowest(right, suit);
-    std::swap(m, p);
+  return cashingRounds(trumps, m, left, p, right, target, relevant, out);
+}
+
+[[gnu::flatten]] int thirdHandQuickTricks(const SearchPosition& position, Seat mover,
+                                          const SearchTrick& trick, int target,
+                                          IrrelevantRanks& out) {
+  // 1. Who takes the trick, decided before any copy is made: the mover with its top card,
+  // partner with a card the fourth hand cannot beat, or the mover's low ruff. A ruffed trick,
+  // or a fourth hand that can ruff, is left to the search.
+  if (trick.trumpsInTrick) return 0;
+  const bool trumps = position.trumpsActive != 0;
+  const int led = trick.ledSuit;
+  const SuitMask winner = trick.winningRankBit;
+  const Seat fourth = nextSeat(mover);
+  const SuitMask mine = cardsHeld(position, mover, led);
+  const SuitMask fourths = cardsHeld(position, fourth, led);
+  if (trumps && !fourths && cardsHeld(position, fourth, 0)) return 0;
+  const bool partnerKeeps = trick.winningSeat == partnerOf(mover) && !holdsTop(fourths, winner);
+  const bool moverWins = mine && holdsTop(mine, fourths | winner);
+  const bool moverRuffs = !mine && trumps && cardsHeld(position, mover, 0);
+  if (!moverWins && !moverRuffs && !(partnerKeeps && (mine || target == 1))) return 0;
+
+  // 2. The trick, on local copies of the hands named from the mover.
+  SuitMask hands[4][4];
+  SuitMask* m = hands[0];
+  SuitMask* left = hands[1];
+  SuitMask* p = hands[2];
+  SuitMask* right = hands[3];
+  copyHand(position, mover, m);
+  copyHand(position, fourth, left);
+  copyHand(position, partnerOf(mover), p);
+  copyHand(position, nextSeat(partnerOf(mover)), right);
+  IrrelevantRanks relevant = allIrrelevant();
+  if (moverWins) {
+    const SuitMask top = highestBit(m[led]);
+    relevant[led] &= ranksBelow(top);
+    m[led] &= ~top;
+  } else if (moverRuffs) {
+    // Nobody can overruff: no rank matters.
+    m[0] = clearLowestBit(m[0]);
+  } else {
+    // Partner's card stays above the fourth hand's; a void mover discards, which matters
+    // only after the trick.
+    relevant[led] &= ranksBelow(winner);
+    playLowest(m, led);
   }
+  if (target == 1) {
+    out = relevant;
+    return 1;
+  }
+  --target;
+  playLowest(left, led);
+  if (!moverWins && !moverRuffs) std::swap(m, p);
+
+  // 3. Cashing rounds from the hand that took the trick.
+  return cashingRounds(trumps, m, left, p, right, target, relevant, out);
 }
 
 int defenderTrumpTricks(const SearchPosition& position, Seat leader, int target,
