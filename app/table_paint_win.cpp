@@ -3,6 +3,9 @@
 #include <uxtheme.h>
 #include <vssym32.h>
 
+#include <algorithm>
+#include <string>
+
 #include "app/table_colours.h"
 #include "app/table_content.h"
 #include "deal/notation.h"
@@ -359,6 +362,28 @@ void drawContractCell(HDC dc, Strain strain, Seat seat) {
                   look.level, strain, colour.brush, look.ringRedSymbol, selected);
 }
 
+namespace {
+
+std::wstring widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+std::wstring loadFormat(int id) {
+  wchar_t text[64];
+  const int length = LoadStringW(app.appInstance, id, text, 64);
+  return std::wstring(text, length > 0 ? length : 0);
+}
+
+const wchar_t SEAT_TEXTS[4][2] = {L"W", L"N", L"E", L"S"};
+
+int writeSideTotals(HDC dc, const Rect& area, Point origin, const TrickTotals* totals) {
+  wchar_t text[64];
+  const int length = totals ? wsprintfW(text, loadFormat(IDS_SIDE_TOTALS).c_str(),
+                                        totals->northSouth, totals->eastWest)
+                            : wsprintfW(text, L"%s", loadFormat(IDS_SIDE_TOTALS_PENDING).c_str());
+  return writeClipped(dc, area, origin, text, length);
+}
+
+}  // namespace
+
 void paintInfoPanel(HDC dc) {
   const Game& game = app.game;
   const Rect& panel = app.geometry.infoRect;
@@ -371,11 +396,20 @@ void paintInfoPanel(HDC dc) {
     writeStringAt(dc, area, infoLineOrigin(app.geometry, 0), IDS_CHOOSE_CONTRACT);
     return;
   }
+  ContractShown contract{};
+  if (contractInPlay(game, contract)) {
+    wchar_t text[64];
+    const std::wstring name =
+        widen(contractName(contract.level, contract.strain, contract.doubling));
+    const int length = wsprintfW(text, loadFormat(IDS_CONTRACT_BY).c_str(), name.c_str(),
+                                 SEAT_TEXTS[contract.declarer]);
+    writeClipped(dc, area, infoLineOrigin(app.geometry, 0), text, length);
+  }
   // The values stand right of the widest label, however wide the font makes it.
   const int labels[3] = {IDS_TRUMPS, IDS_TRICKS_WON, IDS_OPTIMAL_RESULT};
   int widest = 0;
   for (int line = 0; line < 3; ++line) {
-    const int width = writeStringAt(dc, area, infoLineOrigin(app.geometry, line), labels[line]);
+    const int width = writeStringAt(dc, area, infoLineOrigin(app.geometry, line + 1), labels[line]);
     if (width > widest) widest = width;
   }
   const int valueLeft = infoValueLeft(app.geometry, widest);
@@ -383,19 +417,13 @@ void paintInfoPanel(HDC dc) {
     return Point{valueLeft, infoLineOrigin(app.geometry, line).y};
   };
   if (game.play.strain == NOTRUMP)
-    writeClipped(dc, area, valueAt(0), app.draw.notrumpLabel, 2);
+    writeClipped(dc, area, valueAt(1), app.draw.notrumpLabel, 2);
   else
-    drawSuitSymbol(dc, game.play.strain, valueAt(0).x, valueAt(0).y);
-  wchar_t text[32];
+    drawSuitSymbol(dc, game.play.strain, valueAt(1).x, valueAt(1).y);
   const TrickTotals won = tricksWon(game);
-  writeClipped(dc, area, valueAt(1), text,
-               wsprintfW(text, L"%d / %d", won.northSouth, won.eastWest));
+  writeSideTotals(dc, area, valueAt(2), &won);
   TrickTotals optimal{};
-  if (optimalResult(game, optimal))
-    writeClipped(dc, area, valueAt(2), text,
-                 wsprintfW(text, L"%d / %d", optimal.northSouth, optimal.eastWest));
-  else
-    writeClipped(dc, area, valueAt(2), L"? / ?", 5);
+  writeSideTotals(dc, area, valueAt(3), optimalResult(game, optimal) ? &optimal : nullptr);
 }
 
 void refreshInfoPanel(HWND window) {

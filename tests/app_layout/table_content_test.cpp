@@ -162,5 +162,59 @@ TEST(SeatLabels, DealerAndVulnerabilityComeFromTheGamesTags) {
   }
 }
 
+// A game in play as the panel reads it: only the fields contractInPlay looks at.
+Game& inPlay(Game& game, int cardsPerHand, Seat leader, Strain strain, bool fromTable) {
+  game.board.cardsPerHand = cardsPerHand;
+  game.play.playIndex = 0;
+  game.play.contractFromTable = fromTable ? 1 : 0;
+  game.play.tricks[0].leader = leader;
+  game.play.strain = strain;
+  game.play.declarer = fromTable ? (cardsPerHand == 13 ? (leader + 3) & 3 : leader) : NO_SEAT;
+  game.recorded.recordedDeclarer = NO_SEAT;
+  return game;
+}
+
+TEST(InfoPanel, NamesTheContractInPlayAndItsDeclarer) {
+  struct Case {
+    const char* name;
+    int cardsPerHand;
+    Seat leader;
+    Strain strain;
+    bool fromTable;
+    Seat recordedDeclarer;  // with strain the recorded contract, or NO_SEAT
+    const char* contractTag;
+    std::string text;
+    Seat declarer;
+  };
+  const Case cases[] = {
+      {"the recorded contract, doubled", 13, SOUTH, SPADES, true, EAST, "4SX", "4SX", EAST},
+      {"a table choice takes the level made", 13, EAST, HEARTS, true, NO_SEAT, "", "3H", NORTH},
+      {"a table choice that makes nothing", 13, WEST, CLUBS, true, NO_SEAT, "", "C", SOUTH},
+      {"a recorded end position", 6, EAST, NOTRUMP, true, NORTH, "3nt", "3NT", NORTH},
+      {"an end position's chosen leader", 6, EAST, NOTRUMP, true, NO_SEAT, "", "NT", NORTH},
+      {"a typed contract names its leader's right", 13, WEST, NOTRUMP, false, NO_SEAT, "", "NT",
+       SOUTH},
+  };
+  for (const Case& c : cases) {
+    Game game;
+    fullDealWithLevels(game);
+    game.values.contractLevels[HEARTS][NORTH] = 3;
+    game.values.contractLevels[CLUBS][SOUTH] = 0;
+    inPlay(game, c.cardsPerHand, c.leader, c.strain, c.fromTable);
+    game.recorded.recordedDeclarer = c.recordedDeclarer;
+    game.recorded.recordedStrain = c.strain;
+    game.facts.contract = c.contractTag;
+    ContractShown shown{};
+    ASSERT_TRUE(contractInPlay(game, shown)) << c.name;
+    EXPECT_EQ(contractName(shown.level, shown.strain, shown.doubling), c.text) << c.name;
+    EXPECT_EQ(shown.declarer, c.declarer) << c.name;
+  }
+  Game table;
+  table.board.cardsPerHand = 13;
+  table.play.playIndex = -1;
+  ContractShown shown{};
+  EXPECT_FALSE(contractInPlay(table, shown)) << "no contract while the table is shown";
+}
+
 }  // namespace
 }  // namespace tricklet
