@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "deal/notation.h"
-#include "deal/par.h"
 #include "play/board_position.h"
 #include "play/play_operations.h"
 
@@ -121,6 +120,26 @@ bool contractInPlay(const Game& game, ContractShown& shown) {
 std::string contractName(int level, Strain strain, int doubling) {
   return (level > 0 ? std::to_string(level) : std::string()) + strainName(strain) +
          std::string(static_cast<std::size_t>(doubling), 'X');
+}
+
+int declarerTricks(const Game& game, Strain strain, Seat declarer) {
+  const Engine& engine = game.engine;
+  if (game.board.cardsPerHand != 13 || engine.contractTableReady != 1) return -1;
+  return 13 - engine.contractTable[strain][nextSeat(declarer)].load();
+}
+
+bool gamePar(const Game& game, ParResult& par) {
+  Vulnerability vulnerability{};
+  const Seat dealer = gameDealer(game);
+  if (dealer == NO_SEAT || !parseVulnerability(game.facts.vulnerable, vulnerability) ||
+      declarerTricks(game, NOTRUMP, NORTH) < 0)
+    return false;
+  int tricks[4][5];
+  for (Seat declarer = WEST; declarer <= SOUTH; ++declarer)
+    for (Strain strain = 0; strain <= NOTRUMP; ++strain)
+      tricks[declarer][strain] = declarerTricks(game, strain, declarer);
+  par = computePar(tricks, dealer, vulnerability);
+  return true;
 }
 
 Seat gameDealer(const Game& game) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/table_layout.h"
+#include "deal/par.h"
 #include "play/game.h"
 
 namespace tricklet {
@@ -63,6 +64,13 @@ struct ContractShown {
 bool contractInPlay(const Game& game, ContractShown& shown);
 // "3NT", "4SX", "S".
 std::string contractName(int level, Strain strain, int doubling);
+
+// The tricks a declarer takes in a strain from the full deal's contract table; -1 while the
+// table is not complete and for an end position, which has no table.
+int declarerTricks(const Game& game, Strain strain, Seat declarer);
+// Par of a full deal once its table is complete, when the game gives its dealer and
+// vulnerability.
+bool gamePar(const Game& game, ParResult& par);
 
 // The dealer and the vulnerable seats of a game loaded from a file, from its Dealer and
 // Vulnerable tags; NO_SEAT and false where the game does not give them (a typed deal).

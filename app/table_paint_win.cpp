@@ -9,6 +9,7 @@
 #include "app/table_colours.h"
 #include "app/table_content.h"
 #include "deal/notation.h"
+#include "deal/par.h"
 #include "play/board_position.h"
 #include "play/play_operations.h"
 #include "play/presentation.h"
@@ -333,9 +334,16 @@ void drawContractBox(HDC dc, const Rect& box, int level, Strain strain, HBRUSH f
     text[length] = app.draw.notrumpLabel[0];
     text[length + 1] = app.draw.notrumpLabel[1];
     length += 2;
-    const SIZE size = textSize(dc, text, length);
+    // A font wider than the table's own would make "4NT" touch the border: a smaller one.
+    SIZE size = textSize(dc, text, length);
+    HGDIOBJ previousFont = nullptr;
+    if (size.cx > CELL_TEXT_ROOM) {
+      previousFont = SelectObject(dc, app.draw.badgeFont);
+      size = textSize(dc, text, length);
+    }
     const Point origin = notrumpTextOrigin(box, size.cx, size.cy);
     writeText(dc, origin.x, origin.y, text, length);
+    if (previousFont) SelectObject(dc, previousFont);
     return;
   }
   SIZE size{0, SYMBOL_SIZE};
@@ -374,6 +382,33 @@ std::wstring loadFormat(int id) {
 
 const wchar_t SEAT_TEXTS[4][2] = {L"W", L"N", L"E", L"S"};
 
+// While the table is shown: the par of a game that gives its dealer and vulnerability, and
+// the tricks of the selected cell, so that a cell without a level still says what it takes.
+void paintTableLines(HDC dc, const Rect& area) {
+  const Game& game = app.game;
+  wchar_t text[128];
+  ParResult par;
+  if (gamePar(game, par)) {
+    const std::wstring score = widen(optimumScoreText(par));
+    const std::wstring contracts = widen(parContractText(par));
+    const int length =
+        wsprintfW(text, loadFormat(IDS_PAR).c_str(), score.c_str(), contracts.c_str());
+    writeClipped(dc, area, infoLineOrigin(app.geometry, 1), text, length);
+  }
+  const Seat seat = game.values.selectedSeat;
+  const Strain strain = game.values.selectedStrain;
+  if (seat < 0 || strain < 0) return;
+  const int tricks = declarerTricks(game, strain, seat);
+  if (tricks < 0) return;
+  const int level = std::max(0, game.values.contractLevels[strain][seat]);
+  const std::wstring contract = widen(contractName(level, strain, 0));
+  const int length = tricks == 1 ? wsprintfW(text, loadFormat(IDS_CELL_ONE_TRICK).c_str(),
+                                             contract.c_str(), SEAT_TEXTS[seat])
+                                 : wsprintfW(text, loadFormat(IDS_CELL_TRICKS).c_str(),
+                                             contract.c_str(), SEAT_TEXTS[seat], tricks);
+  writeClipped(dc, area, infoLineOrigin(app.geometry, 2), text, length);
+}
+
 int writeSideTotals(HDC dc, const Rect& area, Point origin, const TrickTotals* totals) {
   wchar_t text[64];
   const int length = totals ? wsprintfW(text, loadFormat(IDS_SIDE_TOTALS).c_str(),
@@ -394,6 +429,7 @@ void paintInfoPanel(HDC dc) {
   const Rect area = infoTextArea(app.geometry);
   if (game.play.playIndex < 0) {
     writeStringAt(dc, area, infoLineOrigin(app.geometry, 0), IDS_CHOOSE_CONTRACT);
+    paintTableLines(dc, area);
     return;
   }
   ContractShown contract{};

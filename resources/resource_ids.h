@@ -58,6 +58,7 @@
 #define IDS_CONTRACT_BY 96
 #define IDS_SIDE_TOTALS 97
 #define IDS_SIDE_TOTALS_PENDING 98
+#define IDS_PAR 99
 #define IDS_PBN_FILTER 100
 #define IDS_NO_FILE 101
 #define IDS_TITLE_BOARD 103
@@ -83,6 +84,8 @@
 #define IDS_COLUMN_NORTH 122
 #define IDS_COLUMN_EAST 123
 #define IDS_COLUMN_SOUTH 124
+#define IDS_CELL_TRICKS 125
+#define IDS_CELL_ONE_TRICK 126
 
 // Commands. ID_ABOUT is a system-menu item: the system uses the low four bits of
 // WM_SYSCOMMAND's wParam, so such ids keep them clear (112 is 0x70).

@@ -216,5 +216,39 @@ TEST(InfoPanel, NamesTheContractInPlayAndItsDeclarer) {
   EXPECT_FALSE(contractInPlay(table, shown)) << "no contract while the table is shown";
 }
 
+TEST(InfoPanel, ParAndTricksComeFromTheExactTable) {
+  Game game;
+  game.board.cardsPerHand = 13;
+  // Six tricks for everybody everywhere, except North-South's ten in spades.
+  for (auto& strainRow : game.engine.contractTable)
+    for (std::atomic<int>& leaderSide : strainRow) leaderSide = 7;
+  game.engine.contractTable[SPADES][EAST] = 3;  // North declares, East leads
+  game.engine.contractTable[SPADES][WEST] = 3;  // South declares, West leads
+  ParResult par;
+  game.facts.dealer = "N";
+  game.facts.vulnerable = "None";
+  EXPECT_FALSE(gamePar(game, par)) << "the table is not complete";
+  EXPECT_EQ(declarerTricks(game, SPADES, NORTH), -1);
+
+  game.engine.contractTableReady = 1;
+  EXPECT_EQ(declarerTricks(game, SPADES, NORTH), 10);
+  EXPECT_EQ(declarerTricks(game, HEARTS, WEST), 6);
+  ASSERT_TRUE(gamePar(game, par));
+  EXPECT_EQ(optimumScoreText(par), "NS 420");
+  EXPECT_EQ(parContractText(par), "NS 4S");
+  game.facts.vulnerable = "NS";
+  ASSERT_TRUE(gamePar(game, par));
+  EXPECT_EQ(optimumScoreText(par), "NS 620");
+
+  game.facts.vulnerable = "";
+  EXPECT_FALSE(gamePar(game, par)) << "no vulnerability";
+  game.facts.vulnerable = "All";
+  game.facts.dealer = "";
+  EXPECT_FALSE(gamePar(game, par)) << "no dealer";
+  game.facts.dealer = "S";
+  game.board.cardsPerHand = 6;
+  EXPECT_FALSE(gamePar(game, par)) << "an end position has no par";
+}
+
 }  // namespace
 }  // namespace tricklet
