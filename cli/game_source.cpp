@@ -132,7 +132,7 @@ bool readLinGames(const std::string& name, const std::string& bytes, const GameD
                   std::vector<GameInput>& games, std::string& error) {
   std::vector<LinBoard> boards = readLinBoards(bytes);
   if (boards.empty()) {
-    error = pbnMessageText(IDS_NOT_A_LIN_FILE);
+    error = pbnMessageText(openFailureMessage(NOT_A_LIN_FILE));
     return false;
   }
   int number = 0;
