@@ -105,7 +105,9 @@ void loadGameAt(int row, HWND dialog) {
   if (SendMessageW(gameList(dialog), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)) &&
       loadDealFileGame(app.dealFile, static_cast<std::int32_t>(item.lParam), chosen.deal,
                        failure)) {
-    installDeal(chosen);
+    wchar_t path[LABEL_LIMIT + 1];
+    if (GetDlgItemTextW(dialog, IDC_FILE_LABEL, path, LABEL_LIMIT + 1) == 0) path[0] = 0;
+    installDeal(chosen, path);
     hideLoadDealDialog(dialog);
     return;
   }

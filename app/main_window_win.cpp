@@ -10,6 +10,8 @@
 #include "app/new_deal_dialog_win.h"
 #include "app/table_hit_test.h"
 #include "app/table_paint_win.h"
+#include "app/window_title_win.h"
+#include "play/board_position.h"
 #include "play/install_deal.h"
 #include "play/play_operations.h"
 #include "play/presentation.h"
@@ -35,7 +37,6 @@ void invalidateButtons(bool erase) {
 void afterCardPlayed(Seat player) {
   invalidate(app.geometry.handRects[player]);
   invalidate(app.geometry.stripRects[player]);
-  --game().display.cardsLeft[player];
   invalidate(app.geometry.stripRects[game().play.toMove]);
   invalidate(app.geometry.trickRect);
   refreshInfoPanel(app.mainWindow);
@@ -76,7 +77,6 @@ void goBack() {
     invalidateStrips();
   } else {
     const Seat returned = g.play.toMove;
-    ++g.display.cardsLeft[returned];
     invalidate(app.geometry.handRects[returned]);
     invalidate(app.geometry.stripRects[returned]);
     invalidate(app.geometry.trickRect);
@@ -95,7 +95,6 @@ void goForwardOneStep() {
     const Seat player = g.play.toMove;
     invalidate(app.geometry.stripRects[player]);
     invalidate(app.geometry.handRects[player]);
-    --g.display.cardsLeft[player];
     goForward(g);
     invalidate(app.geometry.stripRects[g.play.toMove]);
     invalidate(app.geometry.trickRect);
@@ -107,7 +106,6 @@ void goForwardOneStep() {
 void returnToStart() {
   Game& g = game();
   if (!goToStart(g)) return;
-  for (int& left : g.display.cardsLeft) left = g.board.cardsPerHand;
   computeDisplayValues(g);
   invalidateTable();
   suggestCard(g);
@@ -155,7 +153,6 @@ LRESULT onCreate(HWND window) {
   g.board.cardsPerHand = 0;
   g.play.positionInTrick = 0;
   g.play.trickNumber = 0;
-  for (int& left : g.display.cardsLeft) left = 0;
   app.loadDealDialog = createLoadDealDialog(app.appInstance, window);
   if (!app.loadDealDialog) return -1;
   layoutButtons(window);
@@ -282,8 +279,9 @@ void drawButtonNow(int index) {
 
 }  // namespace
 
-void installDeal(const ChosenDeal& chosen) {
+void installDeal(const ChosenDeal& chosen, const wchar_t* sourceFile) {
   installChosenDeal(game(), chosen);
+  updateWindowTitle(sourceFile);
   DisplayValues& values = game().values;
   values.selectedSlot = -1;
   values.selectedSeat = -1;
@@ -315,12 +313,11 @@ void selectContractCell(Seat seat, Strain strain) {
   const Strain oldStrain = values.selectedStrain;
   values.selectedSeat = seat;
   values.selectedStrain = strain;
-  const Seat recordedDeclarer = game().recorded.recordedDeclarer;
+  const Seat recordedRow = recordedContractRow(game());
   const auto redraw = [&](Seat cellSeat, Strain cellStrain) {
-    drawContractCell(
-        dc, cellStrain, cellSeat,
-        contractRowLeft(app.geometry, cellSeat, recordedDeclarer) + CELL_PITCH * cellStrain,
-        app.geometry.stripRects[cellSeat].top);
+    drawContractCell(dc, cellStrain, cellSeat,
+                     contractRowLeft(app.geometry, cellSeat, recordedRow) + CELL_PITCH * cellStrain,
+                     app.geometry.stripRects[cellSeat].top);
   };
   if (oldSeat >= 0 && oldStrain >= 0) redraw(oldSeat, oldStrain);
   if (seat >= 0 && strain >= 0) redraw(seat, strain);
@@ -331,7 +328,7 @@ void selectContractCell(Seat seat, Strain strain) {
 
 void selectNextCard() {
   const Game& g = game();
-  if (g.play.toMove < 0 || g.display.cardsLeft[g.play.toMove] == 0) return;
+  if (g.play.toMove < 0 || cardsLeft(g.board, g.play.toMove) == 0) return;
   const int selected = g.values.selectedSlot;
   const int start = selected < 0 ? 0 : selected + 1;
   for (int i = 0; i < 13; ++i) {
@@ -342,7 +339,7 @@ void selectNextCard() {
 
 void selectPreviousCard() {
   const Game& g = game();
-  if (g.play.toMove < 0 || g.display.cardsLeft[g.play.toMove] == 0) return;
+  if (g.play.toMove < 0 || cardsLeft(g.board, g.play.toMove) == 0) return;
   const int selected = g.values.selectedSlot;
   const int start = selected < 0 ? 12 : selected + 12;
   for (int i = 0; i < 13; ++i) {

@@ -70,6 +70,17 @@ int listSelection(HWND dialog, int listId, int highest, int fallback) {
   return selection >= 0 && selection <= highest ? static_cast<int>(selection) : fallback;
 }
 
+// The box names the hand where the fault was found, and the user goes on typing there.
+void reportFault(HWND dialog, const HandsParse& parse) {
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
+  wchar_t seatName[64];
+  const bool named = LoadStringW(instance, SEAT_NAMES[parse.faultSeat], seatName, 64) != 0;
+  showMessage(named ? seatName : nullptr, dialog, parse.messageId, IDS_NEW_DEAL_ERROR,
+              MB_ICONWARNING);
+  HWND field = GetDlgItem(dialog, IDC_HAND_WEST + parse.faultSeat);
+  SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+}
+
 bool acceptDeal(HWND dialog, ChosenDeal& chosen) {
   std::array<std::u16string, 4> texts;
   for (Seat seat = WEST; seat <= SOUTH; ++seat) {
@@ -80,7 +91,7 @@ bool acceptDeal(HWND dialog, ChosenDeal& chosen) {
   }
   const HandsParse parse = parseHands(texts);
   if (parse.messageId != 0) {
-    showMessage(nullptr, dialog, parse.messageId, IDS_NEW_DEAL_ERROR, MB_ICONWARNING);
+    reportFault(dialog, parse);
     return false;
   }
   chosen = dealWithoutContract(parse.owners, parse.handSize);

@@ -2,11 +2,12 @@
 
 #include "app/table_content.h"
 #include "play/board_position.h"
+#include "play/play_operations.h"
 
 namespace tricklet {
 
 CardIndex handCardAt(const TableGeometry& geometry, const Game& game, Seat seat, int x) {
-  const int held = game.display.cardsLeft[seat];
+  const int held = cardsLeft(game.board, seat);
   if (held <= 0) return NO_CARD;
   const int start = handStartX(geometry.handRects[seat], held);
   if (x < start || x >= start + CARD_SPACING * (held - 1) + geometry.cardWidth) return NO_CARD;
@@ -21,8 +22,8 @@ CardIndex handCardAt(const TableGeometry& geometry, const Game& game, Seat seat,
 }
 
 Strain contractCellAt(const TableGeometry& geometry, const Game& game, Seat seat, int x, int y) {
-  const Seat recordedDeclarer = game.recorded.recordedDeclarer;
-  const int rowLeft = contractRowLeft(geometry, seat, recordedDeclarer);
+  const Seat recordedRow = recordedContractRow(game);
+  const int rowLeft = contractRowLeft(geometry, seat, recordedRow);
   const int top = geometry.stripRects[seat].top;
   if (x < rowLeft || y < top || y >= top + CELL_HEIGHT) return -1;
   for (Strain strain = 0; strain <= NOTRUMP; ++strain) {
@@ -30,7 +31,7 @@ Strain contractCellAt(const TableGeometry& geometry, const Game& game, Seat seat
     if (x >= left && x < left + CELL_WIDTH) return strain;
   }
   const int recordedLeft = rowLeft + RECORDED_BOX_OFFSET;
-  if (seat == recordedDeclarer && x >= recordedLeft && x < recordedLeft + CELL_WIDTH)
+  if (seat == recordedRow && x >= recordedLeft && x < recordedLeft + CELL_WIDTH)
     return game.recorded.recordedStrain;
   return -1;
 }
@@ -67,7 +68,7 @@ TableHit hitTestTable(const TableGeometry& geometry, const Game& game,
         }
         return hit;
       }
-      if (game.display.cardsLeft[seat] == 0 || seat != play.toMove) return hit;
+      if (cardsLeft(game.board, seat) == 0 || seat != play.toMove) return hit;
       const int slot = valueCircleAt(geometry, game, x, y);
       if (slot >= 0) {
         hit.kind = TableHit::CARD;

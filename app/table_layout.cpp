@@ -32,9 +32,9 @@ TableGeometry computeTableGeometry(int cardWidth, int cardHeight) {
   return geometry;
 }
 
-int contractRowLeft(const TableGeometry& geometry, Seat seat, Seat recordedDeclarer) {
+int contractRowLeft(const TableGeometry& geometry, Seat seat, Seat recordedRow) {
   const Rect& strip = geometry.stripRects[seat];
-  return (strip.left + strip.right) / 2 - (seat == recordedDeclarer ? 108 : 85);
+  return (strip.left + strip.right) / 2 - (seat == recordedRow ? 108 : 85);
 }
 
 void layoutButtonRects(int maxCaptionWidth, int maxCaptionHeight, Rect rects[BUTTON_COUNT]) {

@@ -56,7 +56,7 @@ constexpr int handStartX(const Rect& area, int cardsLeft) {
 
 // Left edge of a seat's row of contract cells; the recorded declarer's row is wider by the
 // marker and the recorded contract, and stays centred.
-int contractRowLeft(const TableGeometry& geometry, Seat seat, Seat recordedDeclarer);
+int contractRowLeft(const TableGeometry& geometry, Seat seat, Seat recordedRow);
 
 // Three rows of two equal buttons at the top left, sized by the widest and tallest caption.
 void layoutButtonRects(int maxCaptionWidth, int maxCaptionHeight, Rect rects[BUTTON_COUNT]);

@@ -88,7 +88,7 @@ void paintHands(HDC dc) {
   for (Seat seat = WEST; seat <= SOUTH; ++seat) {
     const Rect& hand = geometry.handRects[seat];
     if (!meetsUpdate(dc, hand)) continue;
-    int x = handStartX(hand, game.display.cardsLeft[seat]);
+    int x = handStartX(hand, cardsLeft(game.board, seat));
     for (int slot = 0; slot < 13; ++slot) {
       const CardIndex card = game.display.handLayout[seat * 13 + slot];
       if (!isCardHeld(game.board, card, seat)) continue;
@@ -101,10 +101,10 @@ void paintHands(HDC dc) {
 void drawContractRow(HDC dc, Seat seat) {
   const Game& game = app.game;
   const int top = app.geometry.stripRects[seat].top;
-  const int left = contractRowLeft(app.geometry, seat, game.recorded.recordedDeclarer);
+  const int left = contractRowLeft(app.geometry, seat, recordedContractRow(game));
   for (Strain strain = 0; strain <= NOTRUMP; ++strain)
     drawContractCell(dc, strain, seat, left + CELL_PITCH * strain, top);
-  if (seat != game.recorded.recordedDeclarer) return;
+  if (seat != recordedContractRow(game)) return;
   drawTriangle(dc, {left + 175, top + 7}, {left + 186, top + 12}, {left + 175, top + 18});
   const ContractBoxLook look = recordedContractLook(game);
   const ColourChoice colour = colourOf(look.colour);

@@ -28,9 +28,6 @@ class AnalysisPool {
   bool strainTricks(int worker, const CardOwners& owners, Strain strain, TrickTable& table);
 
  private:
-  template <typename Analysis>
-  bool retryOnceWhenFull(int worker, const Analysis& analyse);
-
   std::vector<std::unique_ptr<Game>> games;
   std::size_t blockLimit;
 };

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/memory_blocks.h"
+#include "play/play_operations.h"
 
 namespace tricklet::cli {
 
@@ -61,7 +62,7 @@ DealBench benchDeal(const CardOwners& owners, int dealNumber) {
   const Seat leader = dealNumber % 4;
   const int declarerTricks = bench.table.tricks[(leader + 3) & 3][strain];
   const int promised = sideOf(leader) == NORTH_SOUTH ? tricks - declarerTricks : declarerTricks;
-  startWithoutAnalysis(*game, owners, strain, leader);
+  startWithContract(*game, leader, strain, owners);
   std::vector<CardValue> values;
   for (;;) {
     start = Clock::now();
@@ -73,7 +74,7 @@ DealBench benchDeal(const CardOwners& owners, int dealNumber) {
     bench.valuesSeconds.push_back(secondsSince(start));
     const CardValue& best = firstBest(values);
     bench.consistent &= northSouthResult(*game, best.tricks) == promised;
-    playWithoutAnalysis(*game, best.card);
+    playCard(*game, best.card);
   }
   bench.nodes += game->engine.nodesSearched;
   bench.peakTableBytes = game->engine.table.peakBlocks() * BLOCK_SIZE;

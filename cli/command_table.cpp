@@ -16,7 +16,7 @@
 #include "cli/json_records.h"
 #include "cli/notation.h"
 #include "cli/options.h"
-#include "cli/par.h"
+#include "deal/par.h"
 #include "pbn/game_tags.h"
 
 namespace tricklet::cli {

@@ -5,9 +5,8 @@
 #include <new>
 #include <ostream>
 
-#include "cli/pbn_messages.h"
 #include "platform/console.h"
-#include "resources/resource_ids.h"
+#include "resources/message_texts.h"
 
 namespace tricklet::cli {
 
@@ -207,8 +206,7 @@ int runTool(const Arguments& arguments, const CommandStreams& streams) {
   try {
     return runCommand(*command, Arguments(arguments.begin() + 1, arguments.end()), streams);
   } catch (const std::bad_alloc&) {
-    streams.err << "tricklet-cli " << command->name << ": " << pbnMessageText(IDS_UNKNOWN_ERROR)
-                << '\n';
+    streams.err << "tricklet-cli " << command->name << ": " << TEXT_UNKNOWN_ERROR << '\n';
     return 1;
   }
 }

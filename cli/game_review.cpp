@@ -2,25 +2,14 @@
 
 #include <algorithm>
 
+#include "cli/deal_analysis.h"
 #include "cli/notation.h"
-#include "play/analysis_worker.h"
 #include "play/board_position.h"
 #include "play/play_operations.h"
 
 namespace tricklet::cli {
 
 namespace {
-
-// The values of the position, searched once more on an emptied table if the engine ran out
-// of memory.
-bool valuesReady(Game& game) {
-  Engine& engine = game.engine;
-  const int row = game.play.playIndex;
-  if (engine.jobError.load() == 0 && engine.valuesReady[row].load() == 1) return true;
-  engine.table.clearTranspositionTable();
-  startCardValuesJob(game);
-  return engine.jobError.load() == 0 && engine.valuesReady[row].load() == 1;
-}
 
 // The declarer's tricks so far.
 int declarerTricks(const Game& game, Seat declarer) {
@@ -46,7 +35,7 @@ bool reviewPlay(Game& game, const RecordedDeal& deal, int claim, Review& review)
   const int tricksInDeal = deal.handSize;
   startWithContract(game, leader, deal.strain, deal.owners);
   for (int index = 0; index < 4 * tricksInDeal; ++index) {
-    if (!valuesReady(game)) return false;
+    if (!retryOnceWhenFull(game, computeCardValues)) return false;
     const int row = game.play.playIndex;
     const Seat mover = game.play.toMove;
     int best = -1;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cli/deal_analysis.h"
-#include "cli/par.h"
 #include "cli/tag_locations.h"
+#include "deal/par.h"
 #include "pbn/game_tags.h"
 
 namespace tricklet::cli {

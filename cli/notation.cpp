@@ -9,18 +9,12 @@ namespace tricklet::cli {
 
 namespace {
 
-constexpr char SEAT_LETTERS[] = "WNES";
 constexpr char SUIT_LETTERS[] = "SHDC";
 constexpr char RANK_LETTERS[] = "23456789TJQKA";
-constexpr const char* STRAIN_NAMES[5] = {"S", "H", "D", "C", "NT"};
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
-
-char seatLetter(Seat seat) { return SEAT_LETTERS[seat & 3]; }
-
-const char* strainName(Strain strain) { return STRAIN_NAMES[strain]; }
 
 std::string cardName(CardIndex card) {
   return {SUIT_LETTERS[suitOf(card)], RANK_LETTERS[rankOf(card)]};
@@ -34,7 +28,7 @@ Strain parseStrain(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   for (Strain strain = 0; strain < 5; ++strain)
-    if (upper == STRAIN_NAMES[strain]) return strain;
+    if (upper == strainName(strain)) return strain;
   return -1;
 }
 

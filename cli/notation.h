@@ -8,15 +8,10 @@
 #include <vector>
 
 #include "deal/cards.h"
+#include "deal/notation.h"
 
 namespace tricklet::cli {
 
-// The order in which tables are printed: declarers N S E W, strains NT S H D C.
-constexpr Seat DECLARER_ORDER[4] = {NORTH, SOUTH, EAST, WEST};
-constexpr Strain STRAIN_ORDER[5] = {NOTRUMP, SPADES, HEARTS, DIAMONDS, CLUBS};
-
-char seatLetter(Seat seat);
-const char* strainName(Strain strain);
 std::string cardName(CardIndex card);
 
 // -1 unless the text is exactly one seat letter, a strain name or a card name (either case).

@@ -1,5 +1,7 @@
 #include "engine/target_search.h"
 
+#include <cassert>
+
 #include "engine/engine.h"
 #include "engine/move_generation.h"
 #include "engine/quick_tricks.h"
@@ -67,6 +69,8 @@ void TargetSearch<HOOKS>::storeInTable(const IrrelevantRanks& irrelevant, Length
 
 template <unsigned HOOKS>
 Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant) {
+  assert(targets[0] >= 1 && targets[1] >= 1);
+  assert(targets[0] + targets[1] == tricksLeft(position, 0) + 1);
   const Side side = sideOf(leader);
   // 1. Sure tricks of the side on lead, or top trumps of the other side.
   if (QUICK_TRICKS) {
@@ -132,6 +136,7 @@ template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, Seat leader,
                                   const Targets& targets, IrrelevantRanks& irrelevant,
                                   LengthSignature signature) {
+  assert((card & groups.tops) && (card & cardsHeld(position, leader, suit)));
   countNode();
   position.inPlay[suit] &= ~card;
   if (stopSeen()) return true;
@@ -204,6 +209,8 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
 template <unsigned HOOKS>
 Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick, Seat mover,
                                        IrrelevantRanks& irrelevant) {
+  assert(trick.cardsPlayed >= 1 && trick.cardsPlayed <= 3);
+  assert(targets[0] + targets[1] == tricksLeft(position, trick.cardsPlayed) + 1);
   const Side side = sideOf(mover);
   const Seat next = nextSeat(mover);
   const int led = trick.ledSuit;
@@ -337,6 +344,7 @@ template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryCard(SuitMask card, int suit, SuitGroups& groups, Side side,
                                   const Targets& targets, const SearchTrick& trickAfter, Seat next,
                                   IrrelevantRanks& irrelevant) {
+  assert((card & groups.tops) && (card & cardsHeld(position, partnerOf(nextSeat(next)), suit)));
   countNode();
   position.inPlay[suit] &= ~card;
   IrrelevantRanks sub;

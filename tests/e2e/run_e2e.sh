@@ -10,6 +10,7 @@ exe=$1
 fixtures=$2
 export E2E_ARTIFACTS=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
+examples=$(cd "$here/../../examples" && pwd)
 [ -n "$E2E_ARTIFACTS" ] && mkdir -p "$E2E_ARTIFACTS"
 # shellcheck source=tests/e2e/e2e_lib.sh
 source "$here/e2e_lib.sh"
@@ -48,10 +49,12 @@ about_box() {
 new_deal_invalid() {
   press F2
   window_appears "New Deal" 10 || return 1
-  type_text "AKQJ10"
+  type_text "AKQJ"
+  press Tab
+  type_text "10"
   press Return
   window_appears "New Deal Error" 10 || return 1
-  message_box_shown "Invalid character." || return 1
+  message_box_shown "North\\r\\nInvalid character." || return 1  # the hand, then the fault
   press Return
   wait_for_window_gone "New Deal Error" 10 || return 1
   # The dialog stays open with the texts as typed; Escape leaves it without a deal.
@@ -97,13 +100,14 @@ scenario_no_argument() {
     test "$CLIENT_SEEN_WIDTH x $CLIENT_SEEN_HEIGHT" = "$CLIENT_WIDTH x $CLIENT_HEIGHT"
   check "only the six buttons are drawn, on green (0,128,0)" wait_until 10 startup_shows_only_buttons
   check "the system menu opens the About box, Escape closes it" about_box
-  check "a hand with an invalid character shows \"Invalid character.\" under \"New Deal Error\"" \
+  check "an invalid character in North's hand shows \"North\", \"Invalid character.\" (\"New Deal Error\")" \
     new_deal_invalid
   capture
   check "a cancelled New Deal dialog leaves the table empty" hand_is_empty 0
   check "the New button opens the dialog again; four typed hands become the deal" new_deal_valid
   check "the new deal shows 13 cards a hand and its solved contract table" \
     wait_until 60 table_after_new_deal
+  check "a typed deal's title is the program's name alone" main_window_title_is Tricklet
   press Return
   check "Enter chooses the selected contract cell: circles under West's cards" \
     wait_until 60 west_to_lead_by_keyboard
@@ -160,6 +164,68 @@ scenario_one_game() {
   stop_tricklet
 }
 
+# ---- scenario: the README's example, replayed to its last card ----
+# examples/squeeze.pbn: six cards a hand, 3NT by North, East leads the diamond king. In an end
+# position the table's rows are the leaders, so the recorded contract stands in East's row.
+# South wins the first trick and holds S3 CA CK CQ D3: the clubs take all five tricks left.
+
+east_leads_six_diamonds() { circles_are "$BEST" 2 6 0 1 2 3 4 5; }
+
+south_sees_the_squeeze() {
+  hand_holds 3 5 && [ "$(circle_fill 3 5 0 0)" = "$WORSE" ] && circles_are_from 1 "$BEST" 3 5 1 2 3 &&
+    [ "$(circle_fill 3 5 4 4)" = "$WORSE" ]
+}
+
+# Circles of consecutive held cards, the first of them the d-th circle drawn.
+circles_are_from() {  # d colour seat n k...
+  local d=$1 colour=$2 seat=$3 n=$4 k
+  shift 4
+  for k in "$@"; do
+    [ "$(circle_fill "$seat" "$n" "$k" "$d")" = "$colour" ] || return 1
+    d=$((d + 1))
+  done
+}
+
+# The four cards of the last trick: a border point of each that no other trick card covers
+# (West's left edge, North's left edge, East's right edge, South's bottom edge).
+last_trick_shown() {
+  local w n e s
+  read -r -a w <<<"$(trick_card_pos 0)"
+  read -r -a n <<<"$(trick_card_pos 1)"
+  read -r -a e <<<"$(trick_card_pos 2)"
+  read -r -a s <<<"$(trick_card_pos 3)"
+  [ "$(pixel "${w[0]}" $((w[1] + CARD_HEIGHT - 10)))" = 000000 ] &&
+    [ "$(pixel "${n[0]}" $((n[1] + 10)))" = 000000 ] &&
+    [ "$(pixel $((e[0] + CARD_WIDTH + 1)) $((e[1] + 30)))" = 000000 ] &&
+    [ "$(pixel $((s[0] + 30)) $((s[1] + CARD_HEIGHT + 1)))" = 000000 ]
+}
+
+play_over() {
+  local seat
+  for seat in 0 1 2 3; do hand_is_empty "$seat" && strip_is_empty "$seat" || return 1; done
+  last_trick_shown
+}
+
+scenario_squeeze() {
+  echo "-- started with the README's example"
+  start_tricklet "$exe" "$(windows_path "$examples/squeeze.pbn")" ||
+    { E2E_FAILURES=$((E2E_FAILURES + 1)); return; }
+  check "the title names the file and the board" \
+    wait_until 10 main_window_title_is "squeeze.pbn - Board 1 - Tricklet"
+  check "the end position shows grey cells, the recorded contract in East's row" \
+    wait_until 20 contract_cells_all "$NEUTRAL" 2
+  press Insert
+  check "Replay takes the recorded contract: East leads, every diamond as good as another" \
+    wait_until 60 east_leads_six_diamonds
+  press Insert Insert Insert Insert
+  check "after the first trick South sees that the clubs take all five, the spade three four" \
+    wait_until 60 south_sees_the_squeeze
+  local step
+  for step in $(seq 1 20); do press Insert; done
+  check "Replay plays the recorded game to its last card" wait_until 30 play_over
+  stop_tricklet
+}
+
 # ---- scenario 3: a multi-game file lists its games; a double click loads one ----
 # three_games.pbn: two full deals around a partial deal of four cards a hand (game 2).
 
@@ -211,6 +277,8 @@ scenario_multi_game() {
   check "a double click loads that game and hides the dialog" wait_for_window_gone "Load Deal" 10
   check "the second game, a partial deal, is on the table with grey contract cells" \
     wait_until 30 partial_deal_loaded
+  check "the title names the file and the second board" \
+    main_window_title_is "three_games.pbn - Board 2 - Tricklet"
   stop_tricklet
 }
 
@@ -284,6 +352,7 @@ scenario_lin_file() {
 
 scenario_no_argument
 scenario_one_game
+scenario_squeeze
 scenario_multi_game
 scenario_broken_file
 scenario_lin_file

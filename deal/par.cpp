@@ -1,11 +1,11 @@
-#include "cli/par.h"
+#include "deal/par.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "cli/notation.h"
+#include "deal/notation.h"
 
-namespace tricklet::cli {
+namespace tricklet {
 
 namespace {
 
@@ -213,4 +213,4 @@ std::string parContractText(const ParResult& par) {
   return text;
 }
 
-}  // namespace tricklet::cli
+}  // namespace tricklet

@@ -12,7 +12,7 @@
 
 #include "deal/cards.h"
 
-namespace tricklet::cli {
+namespace tricklet {
 
 enum class Vulnerability { NONE, NORTH_SOUTH, EAST_WEST, BOTH };
 
@@ -50,4 +50,4 @@ std::string optimumScoreText(const ParResult& par);
 // "NS 4S", "N 3NT; NS 4H", "EW 5DX", "Pass": the seats that declare each contract.
 std::string parContractText(const ParResult& par);
 
-}  // namespace tricklet::cli
+}  // namespace tricklet
