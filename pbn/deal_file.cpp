@@ -44,15 +44,6 @@ bool listLinBoards(DealFile& file, const std::string& bytes, GameRowSink& sink, 
 
 }  // namespace
 
-bool hasLinExtension(const PathChar* path) {
-  std::size_t length = 0;
-  while (path[length] != 0) ++length;
-  if (length < 4) return false;
-  const PathChar* end = path + length - 4;
-  return end[0] == '.' && (end[1] == 'l' || end[1] == 'L') && (end[2] == 'i' || end[2] == 'I') &&
-         (end[3] == 'n' || end[3] == 'N');
-}
-
 bool scanDealFile(DealFile& file, const PathChar* path, GameRowSink& sink, int& failure) {
   closeDealFile(file);
   sink.clearGameRows();
@@ -71,7 +62,7 @@ bool scanDealFile(DealFile& file, const PathChar* path, GameRowSink& sink, int& 
       failure = static_cast<int>(error);
     } else {
       bytes.assign(reinterpret_cast<const char*>(probe), count);
-      if (beginsWithLinPair(bytes) || hasLinExtension(path)) {
+      if (isLinFile(path, bytes)) {
         if (!readAll(*reader.file, bytes, error))
           failure = static_cast<int>(error);
         else

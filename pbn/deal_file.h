@@ -18,9 +18,6 @@ struct DealFile {
   std::vector<LinBoard> linBoards;
 };
 
-// Whether path names a file ending in ".lin", in any case.
-bool hasLinExtension(const PathChar* path);
-
 // Closes any open file, opens path and lists its games in the sink: a LIN file's boards when
 // its content begins with a LIN pair or its name ends in ".lin", else the PBN games. False
 // with the failure (a scan's code, or NOT_A_LIN_FILE) and no file open.

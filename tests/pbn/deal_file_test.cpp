@@ -55,8 +55,6 @@ TEST(DealFile, ALinNameWithoutADealIsNoValidLinFile) {
 
   EXPECT_FALSE(scanDealFile(*file, fixturePath("missing.lin").c_str(), rows, failure));
   EXPECT_EQ(failure, static_cast<int>(ERROR_FILE_NOT_FOUND_CODE));
-  EXPECT_TRUE(hasLinExtension(fixturePath("a.Lin").c_str()));
-  EXPECT_FALSE(hasLinExtension(fixturePath("a.line").c_str()));
 }
 
 }  // namespace
