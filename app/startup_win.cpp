@@ -56,7 +56,7 @@ HWND createMainWindow(HINSTANCE instance) {
 
 void openCommandLineFile(const wchar_t* commandTail) {
   const std::wstring path = commandLinePath(commandTail);
-  if (!path.empty()) openPbnFile(path.c_str());
+  if (!path.empty()) openDealFile(path.c_str());
 }
 
 int runMessageLoop(HACCEL accelerators) {

@@ -1,19 +1,14 @@
 // list: the games of PBN and LIN files as the Load Deal dialog lists them, in file order.
-#include <istream>
 #include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
 
 #include "cli/commands.h"
-#include "cli/game_source.h"
 #include "cli/json.h"
 #include "cli/pbn_messages.h"
 #include "pbn/code_page_1252.h"
-#include "pbn/game_list.h"
-#include "pbn/lin_file.h"
-#include "platform/memory_file.h"
-#include "resources/resource_ids.h"
+#include "pbn/deal_file.h"
 
 namespace tricklet::cli {
 
@@ -48,30 +43,6 @@ void printJsonRow(std::ostream& out, const std::string& file, int game,
   out << json.endObject().json() << '\n';
 }
 
-// The rows of a LIN file's boards or a PBN file's games. False with the reason.
-bool readFileRows(const std::string& file, std::istream& in, GameRowCollector& rows,
-                  std::string& error) {
-  rows.clearGameRows();
-  std::string bytes;
-  if (!readSourceBytes(file, in, bytes, error)) return false;
-  if (isLinFile(file, bytes)) {
-    for (const LinBoard& board : readLinBoards(bytes)) {
-      GameRowCollector::Row row{board.position, linBoardDescription(board), {}, {}};
-      for (int seat = 0; seat < 4; ++seat) row.names[seat] = board.names[seat];
-      rows.rows.push_back(std::move(row));
-    }
-    if (rows.rows.empty()) error = pbnMessageText(IDS_NOT_A_LIN_FILE);
-    return !rows.rows.empty();
-  }
-  MemoryFile source(bytes.data(), bytes.size());
-  const auto reader = std::make_unique<PbnReader>();
-  startPbnReader(*reader, source);
-  int failure = 0;
-  if (scanPbnGames(*reader, rows, failure)) return true;
-  error = pbnMessageText(openFailureMessage(failure));
-  return false;
-}
-
 }  // namespace
 
 int listCommand(const ParsedOptions& options, const CommandStreams& streams,
@@ -82,15 +53,18 @@ int listCommand(const ParsedOptions& options, const CommandStreams& streams,
     usageError = "no file given";
     return USAGE_ERROR;
   }
+  const auto dealFile = std::make_unique<DealFile>();
   GameRowCollector rows;
   int status = 0;
   for (const std::string& file : files) {
-    std::string error;
-    if (!readFileRows(file, streams.in, rows, error)) {
-      streams.err << "tricklet-cli list: " << file << ": " << error << '\n';
+    int failure = 0;
+    if (!scanDealFile(*dealFile, pathFromArgument(file.c_str()).c_str(), rows, failure)) {
+      streams.err << "tricklet-cli list: " << file << ": "
+                  << pbnMessageText(openFailureMessage(failure)) << '\n';
       status = 1;
       continue;
     }
+    closeDealFile(*dealFile);
     // Rows are formatted in blocks: a stream tied to the C library writes each piece alone.
     std::ostringstream block;
     int game = 0;
