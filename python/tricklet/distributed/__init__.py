@@ -48,10 +48,14 @@ def merge_strains(columns: Iterable[dict[str, dict[str, int]]]) -> dict[str, dic
 
 @contextlib.contextmanager
 def local_client() -> Iterator["Client"]:
-    """A Client of a LocalCluster on 127.0.0.1, closed with its workers at the end."""
+    """A Client of a LocalCluster on 127.0.0.1, closed with its workers at the end.
+
+    Its HTTP server takes a free port, so that another cluster on the default one does not
+    make it warn on standard error.
+    """
     from distributed import Client, LocalCluster
 
-    with LocalCluster(host="127.0.0.1", dashboard_address=None) as cluster:
+    with LocalCluster(host="127.0.0.1", dashboard_address="127.0.0.1:0") as cluster:
         with Client(cluster) as client:
             yield client
 
