@@ -421,12 +421,15 @@ scenario_lin_file() {
   type_text "$(windows_path "$(cd "$fixtures/../../data/lin" && pwd)/vugraph.lin" | tr / '\\')"
   press Return
   check "the file dialog closes" wait_for_window_gone "Open" 20
-  check "the list shows the file's four boards" wait_until 10 rows_listed "$dialog" 5
+  # The header and the three boards that are not selected: the first is drawn in the selection colours.
+  check "the list shows the file's four boards" wait_until 10 rows_listed "$dialog" 4
   if [ ${#rows[@]} -ge 2 ]; then
-    local geometry top bottom
+    # The selected first board lies between the header and the next board's line.
+    local geometry header_bottom next_top
     read -r -a geometry <<<"$(window_geometry "$dialog")"
-    read -r top bottom <<<"${rows[1]}"
-    double_click $((geometry[0] + 60)) $(((top + bottom) / 2))
+    header_bottom=${rows[0]#* }
+    next_top=${rows[1]% *}
+    double_click $((geometry[0] + 60)) $(((header_bottom + next_top) / 2))
   fi
   check "a double click loads the open room's board 7" wait_for_window_gone "Load Deal" 10
   check "its contract table is solved" wait_until 90 contract_cells_solved 3
