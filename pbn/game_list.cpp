@@ -133,8 +133,9 @@ bool GameRowCollector::addGameRow(const GameRow& row) {
   }
 }
 
-bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure) {
+bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure, std::int32_t* faultOffset) {
   sink.clearGameRows();
+  if (faultOffset != nullptr) *faultOffset = -1;
   GameSummary summary{};
   char name[PBN_TEXT_SIZE];
   char value[PBN_TEXT_SIZE];
@@ -166,6 +167,8 @@ bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure) {
         dealSeen = false;
         break;
       case PbnTokenKind::OpenBracket:
+        // '[' is one byte and leaves nothing given back.
+        if (faultOffset != nullptr) *faultOffset = reader.position - 1;
         // A tag cut short by a failed read reports the read's code, not a bad file.
         if (!readTag(reader, name, value)) return fail(static_cast<int>(reader.error));
         for (int tag = 0; tag < SUMMARY_TAG_COUNT; ++tag) {
@@ -178,6 +181,7 @@ bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure) {
         if (std::strcmp(name, "Deal") == 0) dealSeen = true;
         if (nextToken(reader, value) != PbnTokenKind::CloseBracket)
           return fail(static_cast<int>(reader.error));
+        if (faultOffset != nullptr) *faultOffset = -1;
         break;
       default:
         break;
