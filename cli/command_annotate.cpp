@@ -8,10 +8,12 @@
 #include "cli/analysis_pool.h"
 #include "cli/annotate.h"
 #include "cli/batch_runner.h"
+#include "cli/checked_output.h"
 #include "cli/commands.h"
 #include "cli/game_source.h"
 #include "cli/options.h"
 #include "cli/replace_file.h"
+#include "cli/terminal_text.h"
 #include "platform/console.h"
 
 namespace tricklet::cli {
@@ -49,7 +51,7 @@ int runAnnotate(const Arguments& arguments, const CommandStreams& streams, FileW
 
   // Refused before the analysis rather than after it.
   if (output != "-" && !mayReplace(pathFromArgument(output.c_str()), error)) {
-    streams.err << "tricklet-cli annotate: " << output << ": " << error
+    streams.err << "tricklet-cli annotate: " << printable(output) << ": " << error
                 << "; nothing was changed\n";
     return 1;
   }
@@ -58,7 +60,7 @@ int runAnnotate(const Arguments& arguments, const CommandStreams& streams, FileW
   std::vector<GameInput> games;
   if (!readSourceBytes(file, streams.in, bytes, error) ||
       !readPbnGames(file, bytes, {}, games, error)) {
-    streams.err << "tricklet-cli annotate: " << file << ": " << error << '\n';
+    streams.err << "tricklet-cli annotate: " << printable(file) << ": " << error << '\n';
     return 1;
   }
 
@@ -92,17 +94,16 @@ int runAnnotate(const Arguments& arguments, const CommandStreams& streams, FileW
   const std::string content = annotateBytes(bytes, annotated);
   if (output == "-") {
     streams.out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    streams.out.flush();
   } else {
     std::string reason;
     if (!replaceFileContents(writer, pathFromArgument(output.c_str()), content, reason,
                              inPlace ? &bytes : nullptr)) {
-      streams.err << "tricklet-cli annotate: " << output << ": " << reason
+      streams.err << "tricklet-cli annotate: " << printable(output) << ": " << reason
                   << "; nothing was changed\n";
       return 1;
     }
   }
-  return failed ? 1 : 0;
+  return finishOutput(streams, "annotate", failed ? 1 : 0);
 }
 
 int runAnnotate(const Arguments& arguments, const CommandStreams& streams) {

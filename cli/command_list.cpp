@@ -1,13 +1,19 @@
 // list: the games of PBN files as the Load Deal dialog lists them, in file order.
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "cli/checked_output.h"
 #include "cli/commands.h"
+#include "cli/game_source.h"
 #include "cli/json.h"
 #include "cli/pbn_messages.h"
+#include "cli/terminal_text.h"
 #include "pbn/code_page_1252.h"
 #include "pbn/game_list.h"
+#include "platform/console.h"
+#include "platform/memory_file.h"
 
 namespace tricklet::cli {
 
@@ -21,12 +27,13 @@ constexpr char SEAT_KEYS[4][6] = {"west", "north", "east", "south"};
 
 void printTextRow(std::ostream& out, const std::string& file, int game,
                   const GameRowCollector::Row& row) {
-  out << file << "  " << game << "  @" << row.position << "  "
-      << utf8FromWindows1252(row.description.c_str());
+  out << printable(file) << "  " << game << "  @" << row.position << "  "
+      << printable(utf8FromWindows1252(row.description.c_str()));
   const char* separator = "  (";
   for (int seat = 0; seat < 4; ++seat) {
     if (row.names[seat].empty()) continue;
-    out << separator << SEAT_NAMES[seat] << ": " << utf8FromWindows1252(row.names[seat].c_str());
+    out << separator << SEAT_NAMES[seat] << ": "
+        << printable(utf8FromWindows1252(row.names[seat].c_str()));
     separator = ", ";
   }
   if (separator[0] == ',') out << ')';
@@ -67,13 +74,30 @@ int runList(const Arguments& arguments, const CommandStreams& streams) {
   GameRowCollector rows;
   int status = 0;
   for (const std::string& file : files) {
+    // Standard input is read whole, since the reader seeks; a file is read where it lies.
+    std::string input;
+    std::optional<MemoryFile> inputBytes;
+    std::string error;
+    std::uint32_t openError = 0;
+    if (file == "-") {
+      if (readSourceBytes(file, streams.in, input, error)) {
+        startPbnReader(reader, inputBytes.emplace(input.data(), input.size()));
+      }
+    } else if (openSourceFile(reader.systemFile, file, openError)) {
+      startPbnReader(reader, reader.systemFile);
+    } else {
+      error = fileFailureText(static_cast<int>(openError));
+    }
     int failure = 0;
-    if (!scanPbnFile(reader, pathFromArgument(file.c_str()).c_str(), rows, failure)) {
-      streams.err << "tricklet-cli list: " << file << ": " << pbnMessageText(openFailureMessage(failure)) << '\n';
+    std::int32_t faultOffset = -1;
+    if (error.empty() && !scanPbnGames(reader, rows, failure, &faultOffset))
+      error = scanFailureText(reader, failure, faultOffset);
+    closePbnFile(reader);
+    if (!error.empty()) {
+      streams.err << "tricklet-cli list: " << printable(file) << ": " << error << '\n';
       status = 1;
       continue;
     }
-    closePbnFile(reader);
     // Rows are formatted in blocks: a stream tied to the C library writes each piece alone.
     std::ostringstream block;
     int game = 0;
@@ -87,12 +111,13 @@ int runList(const Arguments& arguments, const CommandStreams& streams) {
         block.str({});
       }
     }
-    streams.out.flush();
+    if (!streams.out.flush()) break;
   }
-  return status;
+  return finishOutput(streams, "list", status);
 }
 
 int listCommand(const Arguments& arguments) {
+  useBinaryStandardStreams();
   return runList(arguments, {std::cin, std::cout, std::cerr});
 }
 

@@ -2,13 +2,16 @@
 // seat after the declarer leads; 0..13 for a full deal, 0..n for an end position.
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "cli/analysis_pool.h"
 #include "cli/batch_runner.h"
+#include "cli/checked_output.h"
 #include "cli/commands.h"
 #include "cli/deal_analysis.h"
 #include "cli/game_source.h"
@@ -16,6 +19,7 @@
 #include "cli/notation.h"
 #include "cli/options.h"
 #include "cli/par.h"
+#include "cli/terminal_text.h"
 #include "pbn/game_tags.h"
 #include "platform/console.h"
 
@@ -122,7 +126,8 @@ BatchItemResult itemResult(const TableItem& item, const StrainParts& parts, bool
   if (!game.error.empty()) {
     result.err = "tricklet-cli table: " +
                  (item.fromFile ? gamePlace(game) + ": " + game.error
-                                : item.where + ": not a valid PBN deal: '" + game.dealText + "'") +
+                                : item.where + ": not a valid PBN deal: '" + echoed(game.dealText) +
+                                      "': " + game.error) +
                  "\n";
     result.failed = true;
     return result;
@@ -145,7 +150,7 @@ BatchItemResult itemResult(const TableItem& item, const StrainParts& parts, bool
     }
     printJsonTable(out, fields, game.dealText, table, withPar ? parJson(game, table) : "");
   } else {
-    printTextTable(out, item.fromFile ? gamePlace(game) + ": " + game.dealText : game.dealText,
+    printTextTable(out, (item.fromFile ? gamePlace(game) + ": " : "") + printable(game.dealText),
                    table);
     if (withPar) out << parLine(game, table);
     result.textBlock = true;
@@ -153,6 +158,12 @@ BatchItemResult itemResult(const TableItem& item, const StrainParts& parts, bool
   result.out = out.str();
   return result;
 }
+
+// A deal and the strains of its table as they are solved.
+struct TableJob {
+  TableItem item;
+  StrainParts parts;
+};
 
 // --dealer and --vul, for deals whose file does not give them.
 bool readGameDefaults(const ParsedOptions& options, GameDefaults& defaults, std::string& error) {
@@ -190,34 +201,56 @@ int runTable(const Arguments& arguments, const CommandStreams& streams) {
   const bool json = options.has("--json");
   const bool withPar = options.has("--par");
 
-  std::vector<TableItem> items;
+  // The --deal values and the files' games are known at once; deals on standard input are
+  // taken line by line as they arrive, so that a slow producer sees each result at once.
+  std::deque<TableItem> known;
   const std::vector<std::string> deals = options.all("--deal");
   for (GameInput& game : readGames({}, deals, streams.in, defaults))
-    items.push_back({std::move(game), false, "--deal"});
-  if (deals.empty() && options.positional.empty()) {
-    std::string line;
-    for (int number = 1; std::getline(streams.in, line); ++number) {
+    known.push_back({std::move(game), false, "--deal"});
+  for (GameInput& game : readGames(options.positional, {}, streams.in, defaults))
+    known.push_back({std::move(game), true, {}});
+  const bool linesFromInput = deals.empty() && options.positional.empty();
+  int lineNumber = 0;
+  // Gives the next deal, with its table's parts and its result.
+  const auto nextDeal = [&](std::shared_ptr<TableJob>& job) {
+    if (!known.empty()) {
+      job = std::make_shared<TableJob>(TableJob{std::move(known.front()), {}});
+      known.pop_front();
+      return true;
+    }
+    for (std::string line; linesFromInput && std::getline(streams.in, line);) {
+      ++lineNumber;
       if (trimBlanks(line).empty()) continue;
       std::vector<GameInput> games = readGames({}, {line}, streams.in, defaults);
-      items.push_back({std::move(games.front()), false, "line " + std::to_string(number)});
+      job = std::make_shared<TableJob>(
+          TableJob{{std::move(games.front()), false, "line " + std::to_string(lineNumber)}, {}});
+      return true;
     }
-  }
-  for (GameInput& game : readGames(options.positional, {}, streams.in, defaults))
-    items.push_back({std::move(game), true, {}});
+    return false;
+  };
 
   AnalysisPool pool(settings.workers, settings.tableMegabytes);
-  std::vector<StrainParts> tables(items.size());
-  const bool failed = runBatch(
-      items.size(), PARTS_PER_DEAL, settings.workers,
-      [&](std::size_t item, int strain, int worker) {
-        analyseStrain(items[item], strain, pool, worker, tables[item]);
+  const bool failed = runStreamedBatch(
+      [&](StreamedItem& item) {
+        std::shared_ptr<TableJob> job;
+        if (!nextDeal(job)) return false;
+        item.part = [job, &pool](int strain, int worker) {
+          analyseStrain(job->item, strain, pool, worker, job->parts);
+        };
+        item.finish = [job, json, withPar] {
+          return itemResult(job->item, job->parts, json, withPar);
+        };
+        return true;
       },
-      [&](std::size_t item) { return itemResult(items[item], tables[item], json, withPar); },
-      streams.out, streams.err, streams.showProgress);
-  return failed ? 1 : 0;
+      PARTS_PER_DEAL, settings.workers, streams.out, streams.err, streams.showProgress,
+      linesFromInput ? 0 : known.size());
+  return finishOutput(streams, "table", failed ? 1 : 0);
 }
 
 int tableCommand(const Arguments& arguments) {
+  // Deals are read on a thread of their own while results are written: reading must not
+  // flush the output first.
+  std::cin.tie(nullptr);
   return runTable(arguments, {std::cin, std::cout, std::cerr, standardErrorIsTerminal()});
 }
 

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/checked_output.h"
 #include "cli/commands.h"
 #include "cli/deal_analysis.h"
 #include "cli/notation.h"
 #include "cli/options.h"
+#include "cli/record_faults.h"
+#include "cli/terminal_text.h"
 #include "pbn/game_tags.h"
 
 namespace tricklet::cli {
@@ -35,18 +38,19 @@ const char* const SUIT_NAMES[4] = {"spade", "heart", "diamond", "club"};
 // A message naming what is wrong with the query, or empty when the cards could be played.
 std::string replayQuery(Game& game, const Query& query) {
   CardOwners owners;
-  if (parsePbnDeal(query.deal.c_str(), owners) == 0)
-    return "not a valid PBN deal: '" + query.deal + "'";
+  DealFault fault;
+  if (parsePbnDeal(query.deal.c_str(), owners, fault) == 0)
+    return "not a valid PBN deal: '" + echoed(query.deal) + "': " + dealFaultText(fault);
   const Strain strain = parseStrain(query.strain);
-  if (strain < 0) return "unknown strain '" + query.strain + "' (use S, H, D, C or NT)";
+  if (strain < 0) return "unknown strain '" + echoed(query.strain) + "' (use S, H, D, C or NT)";
   const Seat leader = parseSeat(query.leader);
-  if (leader < 0) return "unknown leader seat '" + query.leader + "' (use W, N, E or S)";
+  if (leader < 0) return "unknown leader seat '" + echoed(query.leader) + "' (use W, N, E or S)";
 
   const std::vector<std::string> words = splitWords(query.played);
   std::vector<CardIndex> cards;
   for (const std::string& word : words) {
     cards.push_back(parseCard(word));
-    if (cards.back() < 0) return "'" + word + "' is not a card (write cards as SA, HT, C2)";
+    if (cards.back() < 0) return "'" + echoed(word) + "' is not a card (write cards as SA, HT, C2)";
   }
   const ReplayOutcome outcome = replayPosition(game, owners, strain, leader, cards);
   const std::string card = "played card " + std::to_string(outcome.cardNumber + 1) + " (" +
@@ -149,7 +153,7 @@ int runValues(const Arguments& arguments, const CommandStreams& streams) {
   if (!batch) {
     const Query query{std::string(trimBlanks(options.value("--deal"))), options.value("--strain"),
                       options.value("--leader"), options.value("--played")};
-    return answerQuery(*game, query, "", json, streams) ? 0 : 1;
+    return finishOutput(streams, "values", answerQuery(*game, query, "", json, streams) ? 0 : 1);
   }
   bool failed = false;
   std::string line;
@@ -164,8 +168,9 @@ int runValues(const Arguments& arguments, const CommandStreams& streams) {
     } else if (!answerQuery(*game, query, where, json, streams)) {
       failed = true;
     }
+    if (!streams.out) break;
   }
-  return failed ? 1 : 0;
+  return finishOutput(streams, "values", failed ? 1 : 0);
 }
 
 int valuesCommand(const Arguments& arguments) {
