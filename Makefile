@@ -1,12 +1,14 @@
 # Two entry points: `make run` (the program on the bundled example, under Wine on Linux) and
-# `make check` (every test: native, ASan+UBSan, TSan, Windows under Wine, fuzzing).
+# `make check` (every test: the layer and format checks, native, ASan+UBSan, TSan, Windows
+# under Wine, fuzzing).
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 EXAMPLE ?= examples/squeeze.pbn
 CMAKE_FLAGS = -DTRICKLET_WERROR=ON
+PYTHON = /usr/bin/python3
 
 .PHONY: all deps native asan tsan windows fuzz-build check check-native check-asan check-tsan \
-        check-windows check-fuzz run clean
+        check-windows check-fuzz check-layers check-format run clean
 
 all: native
 
@@ -39,9 +41,16 @@ check-windows: windows
 	tools/wine-session.sh ctest --test-dir build/windows --output-on-failure
 check-fuzz: fuzz-build
 	tools/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+# The include lines against the one-way layers of the tree.
+check-layers:
+	$(PYTHON) -B tests/tools/check_layers_test.py
+	$(PYTHON) -B tools/check-layers.py
+# Every tracked C++ file as clang-format (.clang-format) would write it.
+check-format:
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 check: deps
-	$(MAKE) check-native check-asan check-tsan check-windows check-fuzz
+	$(MAKE) check-layers check-format check-native check-asan check-tsan check-windows check-fuzz
 
 run: deps windows
 	tools/run-tricklet.sh build/windows/app/tricklet.exe $(EXAMPLE)

@@ -54,7 +54,7 @@ inline Rect fromWindowsRect(const RECT& rect) {
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
-void postAnalysisMessage(unsigned message);
+void postAnalysisOutcome(AnalysisOutcome outcome);
 
 struct AppState {
   HINSTANCE appInstance;
@@ -66,7 +66,7 @@ struct AppState {
   int trackedButton;  // the button holding the mouse capture, -1 none
   wchar_t captionPool[256];
   PbnReader pbnReader;
-  Game game{&postAnalysisMessage};
+  Game game{&postAnalysisOutcome};
 };
 
 extern AppState app;

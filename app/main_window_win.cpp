@@ -1,13 +1,17 @@
 #include "app/main_window_win.h"
 
+#include <windowsx.h>
+
 #include "app/app_state_win.h"
 #include "app/drawing_resources_win.h"
+#include "app/game_list_win.h"
+#include "app/load_deal_dialog_win.h"
 #include "app/messages_win.h"
+#include "app/new_deal_dialog_win.h"
 #include "app/table_hit_test.h"
 #include "app/table_paint_win.h"
-#include "deal/new_deal_dialog_win.h"
-#include "pbn/game_list_win.h"
-#include "pbn/load_deal_dialog_win.h"
+#include "play/board_position.h"
+#include "play/install_deal.h"
 #include "play/play_operations.h"
 #include "play/presentation.h"
 #include "resources/resource_ids.h"
@@ -32,7 +36,6 @@ void invalidateButtons(bool erase) {
 void afterCardPlayed(Seat player) {
   invalidate(app.geometry.handRects[player]);
   invalidate(app.geometry.stripRects[player]);
-  --game().display.cardsLeft[player];
   invalidate(app.geometry.stripRects[game().play.toMove]);
   invalidate(app.geometry.trickRect);
   refreshInfoPanel(app.mainWindow);
@@ -55,22 +58,13 @@ void chooseWithRefresh(Strain strain, Seat declarer) {
   afterContractChosen();
 }
 
-void afterNewDeal() {
-  DisplayValues& values = game().values;
-  values.selectedSlot = -1;
-  values.selectedSeat = -1;
-  values.selectedStrain = -1;
-  invalidateTable();
-  computeDisplayValues(game());
-  suggestCard(game());
-}
-
 void runNewDeal() {
-  const INT_PTR result = runNewDealDialog(app.appInstance, app.mainWindow, game());
+  ChosenDeal chosen{};
+  const INT_PTR result = runNewDealDialog(app.appInstance, app.mainWindow, game(), chosen);
   if (result == -1)
     showUnexpectedError(app.mainWindow);
   else if (result != 0)
-    afterNewDeal();
+    installDeal(chosen);
 }
 
 void goBack() {
@@ -82,7 +76,6 @@ void goBack() {
     invalidateStrips();
   } else {
     const Seat returned = g.play.toMove;
-    ++g.display.cardsLeft[returned];
     invalidate(app.geometry.handRects[returned]);
     invalidate(app.geometry.stripRects[returned]);
     invalidate(app.geometry.trickRect);
@@ -101,7 +94,6 @@ void goForwardOneStep() {
     const Seat player = g.play.toMove;
     invalidate(app.geometry.stripRects[player]);
     invalidate(app.geometry.handRects[player]);
-    --g.display.cardsLeft[player];
     goForward(g);
     invalidate(app.geometry.stripRects[g.play.toMove]);
     invalidate(app.geometry.trickRect);
@@ -113,7 +105,6 @@ void goForwardOneStep() {
 void returnToStart() {
   Game& g = game();
   if (!goToStart(g)) return;
-  for (int& left : g.display.cardsLeft) left = g.board.cardsPerHand;
   computeDisplayValues(g);
   invalidateTable();
   suggestCard(g);
@@ -161,10 +152,8 @@ LRESULT onCreate(HWND window) {
   g.board.cardsPerHand = 0;
   g.play.positionInTrick = 0;
   g.play.trickNumber = 0;
-  for (int& left : g.display.cardsLeft) left = 0;
   app.loadDealDialog = createLoadDealDialog(app.appInstance, window);
   if (!app.loadDealDialog) return -1;
-  SetWindowLongPtrW(app.loadDealDialog, DWLP_USER, reinterpret_cast<LONG_PTR>(window));
   layoutButtons(window);
   HMENU systemMenu = GetSystemMenu(window, FALSE);
   wchar_t about[64];
@@ -289,6 +278,17 @@ void drawButtonNow(int index) {
 
 }  // namespace
 
+void installDeal(const ChosenDeal& chosen) {
+  installChosenDeal(game(), chosen);
+  DisplayValues& values = game().values;
+  values.selectedSlot = -1;
+  values.selectedSeat = -1;
+  values.selectedStrain = -1;
+  invalidateTable();
+  computeDisplayValues(game());
+  suggestCard(game());
+}
+
 void pressButton(int index) {
   app.toolbarButtons[index].pressed = 1;
   drawButtonNow(index);
@@ -327,7 +327,7 @@ void selectContractCell(Seat seat, Strain strain) {
 
 void selectNextCard() {
   const Game& g = game();
-  if (g.play.toMove < 0 || g.display.cardsLeft[g.play.toMove] == 0) return;
+  if (g.play.toMove < 0 || cardsLeft(g.board, g.play.toMove) == 0) return;
   const int selected = g.values.selectedSlot;
   const int start = selected < 0 ? 0 : selected + 1;
   for (int i = 0; i < 13; ++i) {
@@ -338,7 +338,7 @@ void selectNextCard() {
 
 void selectPreviousCard() {
   const Game& g = game();
-  if (g.play.toMove < 0 || g.display.cardsLeft[g.play.toMove] == 0) return;
+  if (g.play.toMove < 0 || cardsLeft(g.board, g.play.toMove) == 0) return;
   const int selected = g.values.selectedSlot;
   const int start = selected < 0 ? 12 : selected + 12;
   for (int i = 0; i < 13; ++i) {
@@ -372,8 +372,9 @@ void handleClick(int x, int y) {
 }
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const int x = LOWORD(lParam);
-  const int y = HIWORD(lParam);
+  // Signed: while the mouse is captured the pointer may lie left of or above the client area.
+  const int x = GET_X_LPARAM(lParam);
+  const int y = GET_Y_LPARAM(lParam);
   switch (message) {
     case WM_CREATE:
       return onCreate(window);

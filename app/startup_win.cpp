@@ -5,9 +5,9 @@
 #include "app/app_state_win.h"
 #include "app/command_line.h"
 #include "app/drawing_resources_win.h"
+#include "app/game_list_win.h"
 #include "app/main_window_win.h"
 #include "app/messages_win.h"
-#include "pbn/game_list_win.h"
 #include "resources/resource_ids.h"
 
 namespace tricklet {
@@ -37,7 +37,7 @@ bool registerMainWindowClass(HINSTANCE instance) {
                                                       IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                       GetSystemMetrics(SM_CYSMICON), 0));
   windowClass.hCursor = static_cast<HCURSOR>(
-      LoadImageW(nullptr, MAKEINTRESOURCEW(32512), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+      LoadImageW(nullptr, IDC_ARROW, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
   windowClass.hbrBackground = app.draw.feltBrush;
   windowClass.lpszClassName = MAIN_WINDOW_CLASS;
   return RegisterClassExW(&windowClass) != 0;
@@ -46,8 +46,10 @@ bool registerMainWindowClass(HINSTANCE instance) {
 HWND createMainWindow(HINSTANCE instance) {
   RECT outer = {0, 0, app.geometry.clientWidth, app.geometry.clientHeight};
   AdjustWindowRectEx(&outer, MAIN_WINDOW_STYLE, FALSE, 0);
-  app.mainWindow = CreateWindowExW(0, MAIN_WINDOW_CLASS, L"Tricklet", MAIN_WINDOW_STYLE,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+  wchar_t title[64];
+  if (LoadStringW(instance, IDS_APP_TITLE, title, 64) == 0) title[0] = 0;
+  app.mainWindow = CreateWindowExW(0, MAIN_WINDOW_CLASS, title, MAIN_WINDOW_STYLE, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, outer.right - outer.left,
                                    outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
   return app.mainWindow;
 }

@@ -46,11 +46,6 @@ bool AnalysisPool::strainTricks(int worker, const CardOwners& owners, Strain str
       worker, [&](Game& analysis) { return computeStrainTricks(analysis, owners, strain, table); });
 }
 
-void addBatchOptionSpecs(std::vector<OptionSpec>& specs) {
-  specs.push_back({"-j", true});
-  specs.push_back({"--tt-mb", true});
-}
-
 bool readBatchSettings(const ParsedOptions& options, BatchSettings& settings, std::string& error) {
   settings.workers = std::min(defaultWorkerCount(), MOST_WORKERS);
   if (options.has("-j") &&

@@ -2,7 +2,7 @@
 // each with its own transposition table capped at the same size (--tt-mb). An engine that
 // runs out of memory clears its table and analyses the deal (or the strain) once more before
 // giving up.
-// Also the options every analysing command shares: -j N and --tt-mb N.
+// Also the settings of the options every analysing command shares: -j N and --tt-mb N.
 #pragma once
 
 #include <memory>
@@ -40,9 +40,7 @@ struct BatchSettings {
   int tableMegabytes = DEFAULT_TABLE_MEGABYTES;
 };
 
-// The option specs for -j and --tt-mb, to add to a command's own.
-void addBatchOptionSpecs(std::vector<OptionSpec>& specs);
-// False with the reason for a value out of range.
+// From -j and --tt-mb; false with the reason for a value out of range.
 bool readBatchSettings(const ParsedOptions& options, BatchSettings& settings, std::string& error);
 
 }  // namespace tricklet::cli

@@ -1,8 +1,9 @@
 // tricklet-cli annotate: a copy of a PBN file whose games carry their double-dummy tables
 // and par as tags, written to a file, to standard output, or over the file itself once the
 // whole new content is safely on the disk.
-#include <iostream>
+#include <istream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "cli/analysis_pool.h"
@@ -14,41 +15,25 @@
 #include "cli/options.h"
 #include "cli/replace_file.h"
 #include "cli/terminal_text.h"
-#include "platform/console.h"
 
 namespace tricklet::cli {
 
-namespace {
-
-constexpr const char* ANNOTATE_USAGE =
-    "usage: tricklet-cli annotate FILE (-o OUT | --in-place) [-j N] [--tt-mb N]\n"
-    "  Writes FILE with [DoubleDummyTricks], [OptimumScore], [ParContract] and\n"
-    "  [OptimumResultTable] in every game with a valid deal; -o - writes to standard output,\n"
-    "  --in-place replaces FILE once the new content is complete.\n";
-
-int usageError(const CommandStreams& streams, const std::string& error) {
-  streams.err << "tricklet-cli annotate: " << error << '\n' << ANNOTATE_USAGE;
-  return 2;
-}
-
-}  // namespace
-
-int runAnnotate(const Arguments& arguments, const CommandStreams& streams, FileWriter& writer) {
-  std::vector<OptionSpec> specs = {{"-o", true}, {"--in-place", false}};
-  addBatchOptionSpecs(specs);
-  ParsedOptions options;
+int annotateCommand(const ParsedOptions& options, const CommandStreams& streams,
+                    std::string& usageError) {
   BatchSettings settings;
-  std::string error;
-  if (!parseOptions(arguments, specs, options, error) ||
-      !readBatchSettings(options, settings, error))
-    return usageError(streams, error);
-  if (options.positional.size() != 1) return usageError(streams, "give exactly one FILE");
-  const std::string& file = options.positional.front();
+  if (!readBatchSettings(options, settings, usageError)) return USAGE_ERROR;
   const bool inPlace = options.has("--in-place");
-  if (inPlace == options.has("-o")) return usageError(streams, "give either -o OUT or --in-place");
-  if (inPlace && file == "-") return usageError(streams, "standard input cannot be replaced");
+  if (options.positional.size() != 1)
+    usageError = "give exactly one FILE";
+  else if (inPlace == options.has("-o"))
+    usageError = "give either -o OUT or --in-place";
+  else if (inPlace && options.positional.front() == "-")
+    usageError = "standard input cannot be replaced";
+  if (!usageError.empty()) return USAGE_ERROR;
+  const std::string& file = options.positional.front();
   const std::string output = inPlace ? file : options.value("-o");
 
+  std::string error;
   // Refused before the analysis rather than after it.
   if (output != "-" && !mayReplace(pathFromArgument(output.c_str()), error)) {
     streams.err << "tricklet-cli annotate: " << printable(output) << ": " << error
@@ -81,8 +66,7 @@ int runAnnotate(const Arguments& arguments, const CommandStreams& streams, FileW
           result.failed = true;
           return result;
         }
-        if (annotation.table.cardsPerHand == 13 && game.dealer != NO_SEAT && game.vulnerability)
-          annotation.par = computePar(annotation.table.tricks, game.dealer, *game.vulnerability);
+        annotation.par = gamePar(game, annotation.table);
         annotations[item] = annotation;
         return result;
       },
@@ -95,6 +79,8 @@ int runAnnotate(const Arguments& arguments, const CommandStreams& streams, FileW
   if (output == "-") {
     streams.out.write(content.data(), static_cast<std::streamsize>(content.size()));
   } else {
+    SystemFileWriter systemWriter;
+    FileWriter& writer = streams.files ? *streams.files : systemWriter;
     std::string reason;
     if (!replaceFileContents(writer, pathFromArgument(output.c_str()), content, reason,
                              inPlace ? &bytes : nullptr)) {
@@ -104,16 +90,6 @@ int runAnnotate(const Arguments& arguments, const CommandStreams& streams, FileW
     }
   }
   return finishOutput(streams, "annotate", failed ? 1 : 0);
-}
-
-int runAnnotate(const Arguments& arguments, const CommandStreams& streams) {
-  SystemFileWriter writer;
-  return runAnnotate(arguments, streams, writer);
-}
-
-int annotateCommand(const Arguments& arguments) {
-  useBinaryStandardStreams();
-  return runAnnotate(arguments, {std::cin, std::cout, std::cerr, standardErrorIsTerminal()});
 }
 
 }  // namespace tricklet::cli

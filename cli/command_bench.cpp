@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,10 +22,6 @@ namespace {
 constexpr int DEFAULT_DEALS = 20;
 constexpr int MOST_DEALS = 100000;
 constexpr double MIB = 1024.0 * 1024.0;
-
-constexpr const char* BENCH_USAGE =
-    "usage: tricklet-cli bench [--deals N]\n"
-    "  N fixed random deals (default 20, the same on every machine)\n";
 
 struct Spread {
   double median;
@@ -53,20 +49,13 @@ std::string fixed(double number, int decimals, int width = 0) {
 
 }  // namespace
 
-int runBench(const Arguments& arguments, const CommandStreams& streams) {
-  ParsedOptions options;
-  std::string error;
+int benchCommand(const ParsedOptions& options, const CommandStreams& streams,
+                 std::string& usageError) {
   int dealCount = DEFAULT_DEALS;
-  if (!parseOptions(arguments, {{"--deals", true}}, options, error) ||
-      !options.positional.empty() ||
-      (options.has("--deals") &&
-       !parseBoundedInt(options.value("--deals"), 1, MOST_DEALS, dealCount))) {
-    if (error.empty())
-      error = options.positional.empty()
-                  ? "--deals needs a whole number from 1 to " + std::to_string(MOST_DEALS)
-                  : "unexpected argument '" + options.positional.front() + "'";
-    streams.err << "tricklet-cli bench: " << error << '\n' << BENCH_USAGE;
-    return 2;
+  if (options.has("--deals") &&
+      !parseBoundedInt(options.value("--deals"), 1, MOST_DEALS, dealCount)) {
+    usageError = "--deals needs a whole number from 1 to " + std::to_string(MOST_DEALS);
+    return USAGE_ERROR;
   }
 
   std::ostream& out = streams.out;
@@ -120,10 +109,6 @@ int runBench(const Arguments& arguments, const CommandStreams& streams) {
       << fixed(searchSeconds > 0 ? static_cast<double>(nodes) / searchSeconds : 0.0, 0) << '\n'
       << "Nodes searched: " << nodes << '\n';
   return finishOutput(streams, "bench", failed ? 1 : 0);
-}
-
-int benchCommand(const Arguments& arguments) {
-  return runBench(arguments, {std::cin, std::cout, std::cerr});
 }
 
 }  // namespace tricklet::cli

@@ -1,6 +1,6 @@
 // list: the games of PBN files as the Load Deal dialog lists them, in file order.
-#include <iostream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -19,7 +19,6 @@ namespace tricklet::cli {
 
 namespace {
 
-const char LIST_USAGE[] = "usage: tricklet-cli list [--json] FILE...\n";
 constexpr int ROWS_PER_BLOCK = 1024;
 
 constexpr char SEAT_NAMES[4][6] = {"West", "North", "East", "South"};
@@ -42,33 +41,23 @@ void printTextRow(std::ostream& out, const std::string& file, int game,
 
 void printJsonRow(std::ostream& out, const std::string& file, int game,
                   const GameRowCollector::Row& row) {
-  JsonObjectWriter object(out);
-  object.text("file", file).number("game", game).number("offset", row.position);
-  object.text("description", utf8FromWindows1252(row.description.c_str()));
+  JsonWriter json;
+  json.beginObject().text("file", file).number("game", game).number("offset", row.position);
+  json.text("description", utf8FromWindows1252(row.description.c_str()));
   for (int seat = 0; seat < 4; ++seat)
-    object.text(SEAT_KEYS[seat], utf8FromWindows1252(row.names[seat].c_str()));
-  object.close();
-  out << '\n';
+    json.text(SEAT_KEYS[seat], utf8FromWindows1252(row.names[seat].c_str()));
+  out << json.endObject().json() << '\n';
 }
 
 }  // namespace
 
-int runList(const Arguments& arguments, const CommandStreams& streams) {
-  bool json = false;
-  Arguments files;
-  for (const std::string& argument : arguments) {
-    if (argument == "--json") {
-      json = true;
-    } else if (argument.size() > 1 && argument[0] == '-') {
-      streams.err << "tricklet-cli list: unknown option '" << argument << "'\n" << LIST_USAGE;
-      return 2;
-    } else {
-      files.push_back(argument);
-    }
-  }
+int listCommand(const ParsedOptions& options, const CommandStreams& streams,
+                std::string& usageError) {
+  const bool json = options.has("--json");
+  const Arguments& files = options.positional;
   if (files.empty()) {
-    streams.err << "tricklet-cli list: no file given\n" << LIST_USAGE;
-    return 2;
+    usageError = "no file given";
+    return USAGE_ERROR;
   }
   PbnReader reader;
   GameRowCollector rows;
@@ -114,11 +103,6 @@ int runList(const Arguments& arguments, const CommandStreams& streams) {
     if (!streams.out.flush()) break;
   }
   return finishOutput(streams, "list", status);
-}
-
-int listCommand(const Arguments& arguments) {
-  useBinaryStandardStreams();
-  return runList(arguments, {std::cin, std::cout, std::cerr});
 }
 
 }  // namespace tricklet::cli

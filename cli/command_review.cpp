@@ -1,7 +1,7 @@
-// tricklet-cli review: the recorded play of a game replayed card by card through the
-// program's own play operations, with every card's double-dummy value beside the best value
-// its side had at that moment: the cards that cost tricks and each seat's losses.
-#include <iostream>
+// tricklet-cli review: the review of every game's recorded play (game_review.h): the cards
+// that cost tricks and each seat's losses.
+#include <istream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -9,134 +9,20 @@
 #include "cli/batch_runner.h"
 #include "cli/checked_output.h"
 #include "cli/commands.h"
+#include "cli/game_review.h"
 #include "cli/game_source.h"
-#include "cli/json.h"
+#include "cli/json_records.h"
 #include "cli/notation.h"
 #include "cli/options.h"
-#include "platform/console.h"
-#include "play/analysis_worker.h"
-#include "play/board_position.h"
-#include "play/play_operations.h"
 
 namespace tricklet::cli {
 
 namespace {
 
-constexpr const char* REVIEW_USAGE =
-    "usage: tricklet-cli review [--json] [--game N] [-j N] [--tt-mb N] FILE...\n"
-    "  Replays the recorded play of every game with a contract (FILE - for standard input)\n"
-    "  and gives each card's value beside the best one its side had.\n";
-
-constexpr Seat JSON_SEAT_ORDER[4] = {NORTH, EAST, SOUTH, WEST};
-
-struct ReviewedCard {
-  int trick;  // from 1
-  Seat seat;
-  CardIndex card;
-  int value;  // tricks of the seat's side from this trick on
-  int best;
-  std::vector<CardIndex> bestCards;
-};
-
-struct Review {
-  int ddTricks = 0;
-  int tricks = -1;  // -1 while the play is not complete
-  std::vector<ReviewedCard> cards;
-  int lost[4] = {};
-  std::string problem;  // why the review stopped before the end of the play
-};
-
-// The values of the position, searched once more on an emptied table if the engine ran out
-// of memory.
-bool valuesReady(Game& game) {
-  Engine& engine = game.engine;
-  const int row = game.play.playIndex;
-  if (engine.jobError.load() == 0 && engine.valuesReady[row].load() == 1) return true;
-  engine.table.clearTranspositionTable();
-  startCardValuesJob(game);
-  return engine.jobError.load() == 0 && engine.valuesReady[row].load() == 1;
-}
-
-bool reviewPlay(Game& game, const RecordedDeal& deal, Review& review) {
-  const Seat leader = nextSeat(deal.declarer);
-  const int tricksInDeal = deal.handSize;
-  startWithContract(game, leader, deal.strain, deal.owners);
-  for (int index = 0; index < 4 * tricksInDeal; ++index) {
-    if (!valuesReady(game)) return false;
-    const int row = game.play.playIndex;
-    const Seat mover = game.play.toMove;
-    int best = -1;
-    for (CardIndex card = 0; card < 52; ++card)
-      best = std::max(best, game.engine.cardValues[row][card].load());
-    if (index == 0) review.ddTricks = tricksInDeal - best;  // the leader's side's best
-    const CardIndex card = deal.play[index];
-    const int trick = game.play.trickNumber + 1;
-    if (card == NO_CARD) {
-      for (int later = index + 1; later < 4 * tricksInDeal; ++later)
-        if (deal.play[later] != NO_CARD) {
-          review.problem =
-              "trick " + std::to_string(trick) + ": " + seatLetter(mover) + "'s card is missing";
-          break;
-        }
-      return true;
-    }
-    const int value = game.engine.cardValues[row][card].load();
-    if (value < 0) {
-      review.problem = "trick " + std::to_string(trick) + ": " + seatLetter(mover) + " plays " +
-                       cardName(card) +
-                       (isCardHeld(game.board, card, mover) ? ", which does not follow suit"
-                                                            : ", which it does not hold");
-      return true;
-    }
-    ReviewedCard reviewed{trick, mover, card, value, best, {}};
-    for (CardIndex other = 0; other < 52; ++other)
-      if (game.engine.cardValues[row][other].load() == best) reviewed.bestCards.push_back(other);
-    review.lost[mover] += best - value;
-    review.cards.push_back(std::move(reviewed));
-    playCard(game, card);
-  }
-  const int eastWest = game.play.eastWestTricks;
-  review.tricks = sideOf(deal.declarer) == WEST_EAST ? eastWest : tricksInDeal - eastWest;
-  return true;
-}
-
-std::string contractName(const RecordedDeal& deal) {
-  return (deal.level > 0 ? std::to_string(deal.level) : std::string()) + strainName(deal.strain);
-}
-
 std::string cardList(const std::vector<CardIndex>& cards) {
   std::string text;
   for (CardIndex card : cards) text += (text.empty() ? "" : " ") + cardName(card);
   return text;
-}
-
-void printJsonReview(std::ostream& out, const GameInput& game, const Review& review) {
-  std::ostringstream cards;
-  cards << '[';
-  for (const ReviewedCard& card : review.cards) {
-    if (&card != &review.cards.front()) cards << ',';
-    cards << "{\"trick\":" << card.trick << ",\"seat\":\"" << seatLetter(card.seat)
-          << "\",\"card\":\"" << cardName(card.card) << "\",\"value\":" << card.value
-          << ",\"best\":" << card.best << ",\"cost\":" << card.best - card.value << '}';
-  }
-  cards << ']';
-  std::string lost = "{";
-  for (Seat seat : JSON_SEAT_ORDER)
-    lost += std::string(lost.size() > 1 ? "," : "") + '"' + seatLetter(seat) +
-            "\":" + std::to_string(review.lost[seat]);
-  lost += '}';
-  JsonObjectWriter object(out);
-  object.text("file", game.file).number("game", game.game);
-  object.text("contract", contractName(game.deal));
-  object.text("declarer", std::string(1, seatLetter(game.deal.declarer)));
-  object.number("ddTricks", review.ddTricks);
-  if (review.tricks >= 0)
-    object.number("tricks", review.tricks);
-  else
-    object.raw("tricks", "null");
-  object.raw("cards", cards.str()).raw("lost", lost);
-  object.close();
-  out << '\n';
 }
 
 void printTextReview(std::ostream& out, const GameInput& game, const Review& review) {
@@ -185,7 +71,7 @@ BatchItemResult reviewItem(const GameInput& game, bool json, AnalysisPool& pool,
   }
   std::ostringstream out;
   if (json) {
-    printJsonReview(out, game, review);
+    out << reviewJson(game, review) << '\n';
   } else {
     printTextReview(out, game, review);
     result.textBlock = true;
@@ -196,24 +82,16 @@ BatchItemResult reviewItem(const GameInput& game, bool json, AnalysisPool& pool,
 
 }  // namespace
 
-int runReview(const Arguments& arguments, const CommandStreams& streams) {
-  std::vector<OptionSpec> specs = {{"--json", false}, {"--game", true}};
-  addBatchOptionSpecs(specs);
-  ParsedOptions options;
+int reviewCommand(const ParsedOptions& options, const CommandStreams& streams,
+                  std::string& usageError) {
   BatchSettings settings;
-  std::string error;
   int onlyGame = 0;
-  if (parseOptions(arguments, specs, options, error) &&
-      readBatchSettings(options, settings, error)) {
-    if (options.has("--game") && !parseBoundedInt(options.value("--game"), 1, 1 << 30, onlyGame))
-      error = "--game needs a game number from 1";
-    else if (options.positional.empty())
-      error = "no file given";
-  }
-  if (!error.empty()) {
-    streams.err << "tricklet-cli review: " << error << '\n' << REVIEW_USAGE;
-    return 2;
-  }
+  if (!readBatchSettings(options, settings, usageError)) return USAGE_ERROR;
+  if (options.has("--game") && !parseBoundedInt(options.value("--game"), 1, 1 << 30, onlyGame))
+    usageError = "--game needs a game number from 1";
+  else if (options.positional.empty())
+    usageError = "no file given";
+  if (!usageError.empty()) return USAGE_ERROR;
   std::vector<GameInput> games;
   for (const std::string& file : options.positional) {
     std::vector<GameInput> fileGames = readGames({file}, {}, streams.in, {});
@@ -239,10 +117,6 @@ int runReview(const Arguments& arguments, const CommandStreams& streams) {
       [&](std::size_t item, int worker) { return reviewItem(games[item], json, pool, worker); },
       streams.out, streams.err, streams.showProgress);
   return finishOutput(streams, "review", failed ? 1 : 0);
-}
-
-int reviewCommand(const Arguments& arguments) {
-  return runReview(arguments, {std::cin, std::cout, std::cerr, standardErrorIsTerminal()});
 }
 
 }  // namespace tricklet::cli

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
-#include <iostream>
+#include <istream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -15,29 +16,16 @@
 #include "cli/commands.h"
 #include "cli/deal_analysis.h"
 #include "cli/game_source.h"
-#include "cli/json.h"
+#include "cli/json_records.h"
 #include "cli/notation.h"
 #include "cli/options.h"
 #include "cli/par.h"
 #include "cli/terminal_text.h"
 #include "pbn/game_tags.h"
-#include "platform/console.h"
 
 namespace tricklet::cli {
 
 namespace {
-
-constexpr const char* TABLE_USAGE =
-    "usage: tricklet-cli table [--json] [--par] [--dealer SEAT] [--vul VUL] [-j N] [--tt-mb N]\n"
-    "                          [--deal DEAL]... [FILE]...\n"
-    "  DEAL is a PBN Deal value, e.g. \"N:AKQ2.JT9.876.543 ...\"; FILE a PBN file, - for\n"
-    "  standard input. Without --deal or FILE, one deal a line is read from standard input.\n"
-    "  --par adds par, from the game's Dealer and Vulnerable tags or else --dealer W|N|E|S\n"
-    "  and --vul None|NS|EW|All; -j N analyses on N threads; --tt-mb N caps each engine's\n"
-    "  table (default 1024).\n";
-
-// JSON lists the declarers clockwise from North.
-constexpr Seat JSON_DECLARER_ORDER[4] = {NORTH, EAST, SOUTH, WEST};
 
 void printTextTable(std::ostream& out, const std::string& deal, const TrickTable& table) {
   out << deal << "\n  ";
@@ -57,24 +45,6 @@ void printTextTable(std::ostream& out, const std::string& deal, const TrickTable
   }
 }
 
-// fields holds the members before the deal, each followed by a comma; par is null or an object.
-void printJsonTable(std::ostream& out, const std::string& fields, const std::string& deal,
-                    const TrickTable& table, const std::string& par) {
-  out << '{' << fields << "\"deal\":" << jsonString(deal) << ",\"tricks\":{";
-  for (const Seat declarer : JSON_DECLARER_ORDER) {
-    if (declarer != JSON_DECLARER_ORDER[0]) out << ',';
-    out << '"' << seatLetter(declarer) << "\":{";
-    for (const Strain strain : STRAIN_ORDER) {
-      if (strain != STRAIN_ORDER[0]) out << ',';
-      out << '"' << strainName(strain) << "\":" << table.tricks[declarer][strain];
-    }
-    out << '}';
-  }
-  out << '}';
-  if (!par.empty()) out << ",\"par\":" << par;
-  out << "}\n";
-}
-
 // A deal to analyse: a game of a file, a --deal value or a line of standard input.
 struct TableItem {
   GameInput game;
@@ -82,27 +52,11 @@ struct TableItem {
   std::string where;  // names a --deal value or an input line in messages
 };
 
-bool parKnown(const GameInput& game, const TrickTable& table) {
-  return table.cardsPerHand == 13 && game.dealer != NO_SEAT && game.vulnerability.has_value();
-}
-
-std::string parJson(const GameInput& game, const TrickTable& table) {
-  if (!parKnown(game, table)) return "null";
-  const ParResult par = computePar(table.tricks, game.dealer, *game.vulnerability);
-  std::string json = "{\"score\":" + std::to_string(par.score) + ",\"contracts\":[";
-  for (std::size_t i = 0; i < par.contracts.size(); ++i) {
-    if (i > 0) json += ',';
-    json +=
-        jsonString(contractText(par.contracts[i]) + " " + seatLetter(par.contracts[i].declarer));
-  }
-  return json + "]}";
-}
-
 std::string parLine(const GameInput& game, const TrickTable& table) {
   if (table.cardsPerHand != 13) return "Par: none for an end position\n";
-  if (!parKnown(game, table)) return "Par: unknown without dealer and vulnerability\n";
-  const ParResult par = computePar(table.tricks, game.dealer, *game.vulnerability);
-  return "Par: " + optimumScoreText(par) + " (" + parContractText(par) + ")\n";
+  const std::optional<ParResult> par = gamePar(game, table);
+  if (!par) return "Par: unknown without dealer and vulnerability\n";
+  return "Par: " + optimumScoreText(*par) + " (" + parContractText(*par) + ")\n";
 }
 
 // A deal's table as its strains come in: they share nothing in the search, so each is a part
@@ -143,12 +97,7 @@ BatchItemResult itemResult(const TableItem& item, const StrainParts& parts, bool
   }
   std::ostringstream out;
   if (json) {
-    std::string fields;
-    if (item.fromFile) {
-      fields = "\"file\":" + jsonString(game.file) + ",\"game\":" + std::to_string(game.game) +
-               ",\"board\":" + (game.board ? jsonString(*game.board) : "null") + ",";
-    }
-    printJsonTable(out, fields, game.dealText, table, withPar ? parJson(game, table) : "");
+    out << tableJson(game, item.fromFile, table, withPar) << '\n';
   } else {
     printTextTable(out, (item.fromFile ? gamePlace(game) + ": " : "") + printable(game.dealText),
                    table);
@@ -184,20 +133,13 @@ bool readGameDefaults(const ParsedOptions& options, GameDefaults& defaults, std:
 
 }  // namespace
 
-int runTable(const Arguments& arguments, const CommandStreams& streams) {
-  std::vector<OptionSpec> specs = {
-      {"--json", false}, {"--deal", true}, {"--par", false}, {"--dealer", true}, {"--vul", true}};
-  addBatchOptionSpecs(specs);
-  ParsedOptions options;
+int tableCommand(const ParsedOptions& options, const CommandStreams& streams,
+                 std::string& usageError) {
   BatchSettings settings;
   GameDefaults defaults;
-  std::string error;
-  if (parseOptions(arguments, specs, options, error) && readBatchSettings(options, settings, error))
-    readGameDefaults(options, defaults, error);
-  if (!error.empty()) {
-    streams.err << "tricklet-cli table: " << error << '\n' << TABLE_USAGE;
-    return 2;
-  }
+  if (!readBatchSettings(options, settings, usageError) ||
+      !readGameDefaults(options, defaults, usageError))
+    return USAGE_ERROR;
   const bool json = options.has("--json");
   const bool withPar = options.has("--par");
 
@@ -230,6 +172,9 @@ int runTable(const Arguments& arguments, const CommandStreams& streams) {
   };
 
   AnalysisPool pool(settings.workers, settings.tableMegabytes);
+  // Deals are read on a thread of their own while results are written: reading must not
+  // flush the output first.
+  std::ostream* const tied = streams.in.tie(nullptr);
   const bool failed = runStreamedBatch(
       [&](StreamedItem& item) {
         std::shared_ptr<TableJob> job;
@@ -244,14 +189,8 @@ int runTable(const Arguments& arguments, const CommandStreams& streams) {
       },
       PARTS_PER_DEAL, settings.workers, streams.out, streams.err, streams.showProgress,
       linesFromInput ? 0 : known.size());
+  streams.in.tie(tied);
   return finishOutput(streams, "table", failed ? 1 : 0);
-}
-
-int tableCommand(const Arguments& arguments) {
-  // Deals are read on a thread of their own while results are written: reading must not
-  // flush the output first.
-  std::cin.tie(nullptr);
-  return runTable(arguments, {std::cin, std::cout, std::cerr, standardErrorIsTerminal()});
 }
 
 }  // namespace tricklet::cli

@@ -1,13 +1,15 @@
 // tricklet-cli values: for a deal, a contract's strain and opening leader and the cards played
 // so far, the value of every card the player to move may play: the tricks the mover's side
 // takes from the current trick (included) to the end if that card is played.
-#include <iostream>
+#include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/checked_output.h"
 #include "cli/commands.h"
 #include "cli/deal_analysis.h"
+#include "cli/json_records.h"
 #include "cli/notation.h"
 #include "cli/options.h"
 #include "cli/record_faults.h"
@@ -17,14 +19,6 @@
 namespace tricklet::cli {
 
 namespace {
-
-constexpr const char* VALUES_USAGE =
-    "usage: tricklet-cli values [--json] --deal DEAL --strain STRAIN --leader SEAT\n"
-    "                           [--played \"SA S2 SK\"]\n"
-    "       tricklet-cli values [--json] --batch\n"
-    "  STRAIN is S, H, D, C or NT; SEAT is W, N, E or S; the played cards run from the\n"
-    "  leader's first card across tricks. --batch reads one query a line from standard\n"
-    "  input: DEAL|STRAIN|LEADER|PLAYED.\n";
 
 struct Query {
   std::string deal;
@@ -74,10 +68,7 @@ std::string replayQuery(Game& game, const Query& query) {
 
 void printValues(std::ostream& out, bool json, Seat toMove, const std::vector<CardValue>& values) {
   if (json) {
-    out << "{\"toMove\":\"" << seatLetter(toMove) << "\",\"values\":{";
-    for (std::size_t at = 0; at < values.size(); ++at)
-      out << (at ? "," : "") << '"' << cardName(values[at].card) << "\":" << values[at].tricks;
-    out << "}}\n";
+    out << valuesJson(toMove, values) << '\n';
     return;
   }
   out << seatLetter(toMove) << " to move:";
@@ -120,33 +111,18 @@ bool splitQueryLine(const std::string& line, Query& query) {
 
 }  // namespace
 
-int runValues(const Arguments& arguments, const CommandStreams& streams) {
-  ParsedOptions options;
-  std::string error;
-  const bool parsed = parseOptions(arguments,
-                                   {{"--json", false},
-                                    {"--batch", false},
-                                    {"--deal", true},
-                                    {"--strain", true},
-                                    {"--leader", true},
-                                    {"--played", true}},
-                                   options, error);
+int valuesCommand(const ParsedOptions& options, const CommandStreams& streams,
+                  std::string& usageError) {
   const bool batch = options.has("--batch");
   const bool single = options.has("--deal") || options.has("--strain") || options.has("--leader") ||
                       options.has("--played");
-  if (parsed && !options.positional.empty())
-    error = "unexpected argument '" + options.positional.front() + "'";
-  else if (parsed && batch && single)
-    error =
+  if (batch && single)
+    usageError =
         "--batch reads its queries from standard input; it takes no --deal, --strain, "
         "--leader or --played";
-  else if (parsed && !batch &&
-           !(options.has("--deal") && options.has("--strain") && options.has("--leader")))
-    error = "--deal, --strain and --leader are required";
-  if (!error.empty()) {
-    streams.err << "tricklet-cli values: " << error << '\n' << VALUES_USAGE;
-    return 2;
-  }
+  else if (!batch && !(options.has("--deal") && options.has("--strain") && options.has("--leader")))
+    usageError = "--deal, --strain and --leader are required";
+  if (!usageError.empty()) return USAGE_ERROR;
 
   const bool json = options.has("--json");
   const auto game = makeAnalysisGame();
@@ -171,10 +147,6 @@ int runValues(const Arguments& arguments, const CommandStreams& streams) {
     if (!streams.out) break;
   }
   return finishOutput(streams, "values", failed ? 1 : 0);
-}
-
-int valuesCommand(const Arguments& arguments) {
-  return runValues(arguments, {std::cin, std::cout, std::cerr});
 }
 
 }  // namespace tricklet::cli

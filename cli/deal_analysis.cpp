@@ -3,12 +3,13 @@
 #include "engine/engine.h"
 #include "play/analysis_worker.h"
 #include "play/board_position.h"
+#include "play/engine_input.h"
 #include "play/play_operations.h"
 
 namespace tricklet::cli {
 
 std::unique_ptr<Game> makeAnalysisGame() {
-  return std::make_unique<Game>([](unsigned) {});
+  return std::make_unique<Game>([](AnalysisOutcome) {});
 }
 
 bool solveContractTable(Game& game, const CardOwners& owners, int bound, StrainSet strains) {
@@ -20,12 +21,7 @@ bool solveContractTable(Game& game, const CardOwners& owners, int bound, StrainS
   game.play.playIndex = -1;
   applyDeal(game.board, engine.table, owners);
 
-  // An end position has only its dealt cards in play; they rotate with the holdings.
-  for (Suit suit = 0; suit < 4; ++suit) {
-    engine.position.inPlay[suit] = game.board.remaining[suit];
-    for (Seat seat = 0; seat < 4; ++seat)
-      engine.position.holdings[seat * 4 + suit] = game.board.hands[seat][suit];
-  }
+  loadEngineInput(engine, game.board, game.play);
   engine.contractTableBound = bound;
   engine.contractTableReady.store(0);
   engine.stopRequested.store(0);

@@ -36,20 +36,28 @@ bool readWholeFile(const std::string& name, std::string& bytes, std::uint32_t& e
   }
 }
 
+// The value of the game's first tag of that name, "#" copied from an earlier game; null when
+// the game has no such tag.
+const char* tagValue(const GameInput& game, const char* name, CopiedTag copied,
+                     const EarlierTagValues& earlier) {
+  const TagLocation* tag = findTag(game.location, name);
+  return tag == nullptr ? nullptr : resolveCopy(earlier, copied, tag->value.c_str());
+}
+
 // Reads the tags this tool needs beyond what loadPbnGame gives.
-void takeGameTags(GameInput& game, const GameDefaults& defaults) {
-  if (const TagLocation* board = findTag(game.location, "Board"))
-    game.board = utf8FromWindows1252(board->value.c_str());
-  if (const TagLocation* deal = findTag(game.location, "Deal")) game.dealText = deal->value;
+void takeGameTags(GameInput& game, const GameDefaults& defaults, const EarlierTagValues& earlier) {
+  if (const char* board = tagValue(game, "Board", COPIED_BOARD, earlier))
+    game.board = utf8FromWindows1252(board);
+  if (const char* deal = tagValue(game, "Deal", COPIED_DEAL, earlier)) game.dealText = deal;
   game.dealer = defaults.dealer;
-  if (const TagLocation* dealer = findTag(game.location, "Dealer")) {
-    const Seat seat = parseSeat(dealer->value);
+  if (const char* dealer = tagValue(game, "Dealer", COPIED_DEALER, earlier)) {
+    const Seat seat = parseSeat(dealer);
     if (seat != NO_SEAT) game.dealer = seat;
   }
   game.vulnerability = defaults.vulnerability;
-  if (const TagLocation* vulnerable = findTag(game.location, "Vulnerable")) {
+  if (const char* vulnerable = tagValue(game, "Vulnerable", COPIED_VULNERABLE, earlier)) {
     Vulnerability vulnerability;
-    if (parseVulnerability(vulnerable->value, vulnerability)) game.vulnerability = vulnerability;
+    if (parseVulnerability(vulnerable, vulnerability)) game.vulnerability = vulnerability;
   }
 }
 
@@ -134,23 +142,28 @@ bool readPbnGames(const std::string& name, const std::string& bytes, const GameD
     return false;
   }
   int number = 0;
+  // The values "#" copies, carried from game to game, so that the file is read once.
+  EarlierTagValues earlier;
+  std::int32_t noted = 0;
   for (const GameRowCollector::Row& row : rows.rows) {
     GameInput game;
     game.file = name;
     game.game = ++number;
-    if (!locateGameTags(*reader, bytes, row.position, game.location, failure) ||
-        !loadPbnGame(*reader, row.position, game.deal, failure)) {
+    if (!noteEarlierTagValues(*reader, noted, row.position, earlier, failure) ||
+        !locateGameTags(*reader, row.position, game.location, failure) ||
+        !loadPbnGame(*reader, row.position, earlier, game.deal, failure)) {
       game.error = pbnMessageText(loadFailureMessage(failure));
       // The game list found a Deal tag, so an unusable game is one whose deal was refused.
-      const TagLocation* deal = findTag(game.location, "Deal");
+      const char* deal = tagValue(game, "Deal", COPIED_DEAL, earlier);
       DealFault fault;
       CardOwners owners;
-      if (failure == 0 && deal != nullptr && parsePbnDeal(deal->value.c_str(), owners, fault) == 0)
-        game.error = dealRejection(fault);
+      if (failure == 0 && deal != nullptr && parsePbnDeal(deal, owners, fault) == 0)
+        game.error = dealRejection(deal, fault);
     } else {
-      game.recordError = recordFault(*reader, game.location);
+      game.recordError = recordFault(*reader, game.location, earlier);
     }
-    takeGameTags(game, defaults);
+    noted = row.position;
+    takeGameTags(game, defaults, earlier);
     games.push_back(std::move(game));
   }
   return true;
@@ -173,6 +186,12 @@ std::vector<GameInput> readGames(const std::vector<std::string>& files,
     }
   }
   return games;
+}
+
+std::optional<ParResult> gamePar(const GameInput& game, const TrickTable& table) {
+  if (table.cardsPerHand != 13 || game.dealer == NO_SEAT || !game.vulnerability)
+    return std::nullopt;
+  return computePar(table.tricks, game.dealer, *game.vulnerability);
 }
 
 std::string gamePlace(const GameInput& game) {

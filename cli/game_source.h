@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/deal_analysis.h"
 #include "cli/par.h"
 #include "cli/tag_locations.h"
 #include "pbn/game_tags.h"
@@ -61,6 +62,9 @@ bool readPbnGames(const std::string& name, const std::string& bytes, const GameD
 std::vector<GameInput> readGames(const std::vector<std::string>& files,
                                  const std::vector<std::string>& deals, std::istream& in,
                                  const GameDefaults& defaults);
+
+// The par of a full deal from its table, when the game's dealer and vulnerability are known.
+std::optional<ParResult> gamePar(const GameInput& game, const TrickTable& table);
 
 // "FILE: game 3 (board 7)": where a message is about, printable on a terminal.
 std::string gamePlace(const GameInput& game);

@@ -1,6 +1,6 @@
 #include "cli/json.h"
 
-#include <ostream>
+#include <cassert>
 
 #include "pbn/code_page_1252.h"
 
@@ -85,29 +85,104 @@ std::string jsonString(std::string_view text) {
   return out;
 }
 
-JsonObjectWriter::JsonObjectWriter(std::ostream& stream) : out(stream) { out << '{'; }
-
-std::ostream& JsonObjectWriter::beginMember(std::string_view key) {
-  if (!empty) out << ',';
-  empty = false;
-  return out << jsonString(key) << ':';
+void JsonWriter::separate() {
+  if (!innermostEmpty) output += ',';
+  innermostEmpty = false;
 }
 
-JsonObjectWriter& JsonObjectWriter::text(std::string_view key, std::string_view value) {
-  beginMember(key) << jsonString(value);
+void JsonWriter::beginValue() {
+  assert(openBrackets.empty() || openBrackets.back() == '[');
+  separate();
+}
+
+void JsonWriter::beginMember(std::string_view key) {
+  assert(!openBrackets.empty() && openBrackets.back() == '{');
+  separate();
+  output += jsonString(key);
+  output += ':';
+}
+
+void JsonWriter::open(char bracket) {
+  output += bracket;
+  openBrackets.push_back(bracket);
+  innermostEmpty = true;
+}
+
+void JsonWriter::close(char bracket) {
+  assert(!openBrackets.empty() && openBrackets.back() == bracket);
+  openBrackets.pop_back();
+  output += bracket == '{' ? '}' : ']';
+  innermostEmpty = false;
+}
+
+JsonWriter& JsonWriter::beginObject() {
+  beginValue();
+  open('{');
   return *this;
 }
 
-JsonObjectWriter& JsonObjectWriter::number(std::string_view key, long long value) {
-  beginMember(key) << value;
+JsonWriter& JsonWriter::beginObject(std::string_view key) {
+  beginMember(key);
+  open('{');
   return *this;
 }
 
-JsonObjectWriter& JsonObjectWriter::raw(std::string_view key, std::string_view value) {
-  beginMember(key) << value;
+JsonWriter& JsonWriter::endObject() {
+  close('{');
   return *this;
 }
 
-void JsonObjectWriter::close() { out << '}'; }
+JsonWriter& JsonWriter::beginArray() {
+  beginValue();
+  open('[');
+  return *this;
+}
+
+JsonWriter& JsonWriter::beginArray(std::string_view key) {
+  beginMember(key);
+  open('[');
+  return *this;
+}
+
+JsonWriter& JsonWriter::endArray() {
+  close('[');
+  return *this;
+}
+
+JsonWriter& JsonWriter::text(std::string_view value) {
+  beginValue();
+  output += jsonString(value);
+  return *this;
+}
+
+JsonWriter& JsonWriter::text(std::string_view key, std::string_view value) {
+  beginMember(key);
+  output += jsonString(value);
+  return *this;
+}
+
+JsonWriter& JsonWriter::number(long long value) {
+  beginValue();
+  output += std::to_string(value);
+  return *this;
+}
+
+JsonWriter& JsonWriter::number(std::string_view key, long long value) {
+  beginMember(key);
+  output += std::to_string(value);
+  return *this;
+}
+
+JsonWriter& JsonWriter::null() {
+  beginValue();
+  output += "null";
+  return *this;
+}
+
+JsonWriter& JsonWriter::null(std::string_view key) {
+  beginMember(key);
+  output += "null";
+  return *this;
+}
 
 }  // namespace tricklet::cli

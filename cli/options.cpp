@@ -40,7 +40,7 @@ bool parseOptions(const Arguments& arguments, const std::vector<OptionSpec>& spe
       error = "unknown option '" + name + "'";
       return false;
     }
-    if (!known->takesValue) {
+    if (!known->valueName) {
       if (equals != std::string::npos) {
         error = "option '" + name + "' takes no value";
         return false;

@@ -3,15 +3,19 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
-
-#include "cli/commands.h"
 
 namespace tricklet::cli {
 
+using Arguments = std::vector<std::string>;
+
+// One option of a command, declared once: the parser reads it and the usage shows it.
 struct OptionSpec {
-  const char* name;  // with its dashes: "--deal"
-  bool takesValue;
+  const char* name;       // with its dashes: "--deal"
+  const char* valueName;  // what the value is, "DEAL"; null for a flag
+  const char* help;
+  bool repeatable = false;  // every value counts, not only the last
 };
 
 struct ParsedOptions {

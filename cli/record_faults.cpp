@@ -79,20 +79,24 @@ std::string dealFaultText(const DealFault& fault) {
   return {};
 }
 
-std::string dealRejection(const DealFault& fault) {
+std::string dealRejection(const char* value, const DealFault& fault) {
+  if (std::strcmp(value, "#") == 0)
+    return "Deal is invalid: '#' copies the deal of an earlier game, and there is none";
   if (fault.kind == DealFaultKind::UNKNOWN_HANDS) return dealFaultText(fault);
   return "Deal is invalid: " + dealFaultText(fault);
 }
 
-std::string recordFault(PbnReader& reader, const GameLocation& game) {
+std::string recordFault(PbnReader& reader, const GameLocation& game,
+                        const EarlierTagValues& earlier) {
   if (const TagLocation* contract = findTag(game, "Contract")) {
-    const std::string& value = contract->value;
+    const std::string value = resolveCopy(earlier, COPIED_CONTRACT, contract->value.c_str());
     if (!value.empty() && !isPass(value) && parsePbnContract(value.c_str()) < 0)
       return "Contract " + quoted(value) + " is not a contract";
   }
-  if (const TagLocation* declarer = findTag(game, "Declarer"))
-    if (!isSeatValue(declarer->value, true))
-      return "Declarer " + quoted(declarer->value) + " is not a seat";
+  if (const TagLocation* declarer = findTag(game, "Declarer")) {
+    const std::string value = resolveCopy(earlier, COPIED_DECLARER, declarer->value.c_str());
+    if (!isSeatValue(value, true)) return "Declarer " + quoted(value) + " is not a seat";
+  }
   const TagLocation* play = findTag(game, "Play");
   if (play == nullptr || play->value.empty()) return {};
   if (!isSeatValue(play->value, false)) return "Play " + quoted(play->value) + " is not a seat";

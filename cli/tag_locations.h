@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "pbn/pbn_reader.h"
@@ -28,9 +27,7 @@ struct GameLocation {
 
 // Reads the game that begins at offset up to its empty line or the end of the file. False
 // with failure 0 for a tag without name, value or closing bracket, else the read error code.
-// bytes are the file's, which the reader reads.
-bool locateGameTags(PbnReader& reader, std::string_view bytes, std::int32_t offset,
-                    GameLocation& game, int& failure);
+bool locateGameTags(PbnReader& reader, std::int32_t offset, GameLocation& game, int& failure);
 
 // The first tag of that name (names are case-sensitive), or null.
 const TagLocation* findTag(const GameLocation& game, const char* name);

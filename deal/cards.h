@@ -61,7 +61,6 @@ constexpr CardOwners noOwners() {
 // The records the program keeps for the loaded deal's display.
 struct DealDisplay {
   HandLayout handLayout;
-  int cardsLeft[4];  // cards each seat still holds; the hand is drawn centred on it
 };
 
 // Fills layout from owners in display order: spades, hearts, clubs, diamonds (black and red

@@ -10,12 +10,23 @@ namespace {
 Rank rankFromChar(char16_t ch) {
   if (ch >= u'2' && ch <= u'9') return ch - u'2';
   switch (ch) {
-    case u'T': case u't': return 8;
-    case u'J': case u'j': return 9;
-    case u'Q': case u'q': return 10;
-    case u'K': case u'k': return 11;
-    case u'A': case u'a': return 12;
-    default: return -1;
+    case u'T':
+    case u't':
+      return 8;
+    case u'J':
+    case u'j':
+      return 9;
+    case u'Q':
+    case u'q':
+      return 10;
+    case u'K':
+    case u'k':
+      return 11;
+    case u'A':
+    case u'a':
+      return 12;
+    default:
+      return -1;
   }
 }
 
@@ -23,9 +34,7 @@ Rank rankFromChar(char16_t ch) {
 
 HandsParse parseHands(const std::array<std::u16string, 4>& texts) {
   HandsParse result{0, noOwners(), 0};
-  auto fail = [](int messageId) {
-    return HandsParse{messageId, noOwners(), 0};
-  };
+  auto fail = [](int messageId) { return HandsParse{messageId, noOwners(), 0}; };
   Seat blankSeat = NO_SEAT;
   for (Seat seat = 0; seat < 4; ++seat) {
     int count = 0;
@@ -49,8 +58,7 @@ HandsParse parseHands(const std::array<std::u16string, 4>& texts) {
       if (blankSeat != NO_SEAT) return fail(IDS_MORE_THAN_ONE_EMPTY);
       blankSeat = seat;
     } else {
-      if (result.handSize != 0 && result.handSize != count)
-        return fail(IDS_DIFFERENT_CARD_COUNTS);
+      if (result.handSize != 0 && result.handSize != count) return fail(IDS_DIFFERENT_CARD_COUNTS);
       result.handSize = count;
     }
   }

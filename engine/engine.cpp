@@ -5,7 +5,7 @@
 namespace tricklet {
 
 void runAnalysisJob(Engine& engine) {
-  if (engine.play.playIndex < 0)
+  if (engine.input.playIndex < 0)
     computeContractTable(engine);
   else
     computeCardValues(engine);

@@ -1,7 +1,7 @@
 // One engine: everything a search touches, for one analysis thread. The program owns
-// exactly one; the command-line tool and the tests make as many as they like. A job reads
-// the trick in progress and the board's cardsPerHand and suitMap through the references
-// given at construction; the caller guarantees they do not change while a job runs.
+// exactly one; the command-line tool and the tests make as many as they like. A job starts
+// from position and input, which its caller fills in while no job runs; the engine reads
+// nothing of its caller's records.
 #pragma once
 
 #include <atomic>
@@ -10,19 +10,26 @@
 #include "engine/rank_compression.h"
 #include "engine/search_types.h"
 #include "engine/transposition_table.h"
-#include "play/play_records.h"
 
 namespace tricklet {
 
+// The state of play a job starts from, besides the cards of SearchPosition.
+struct EngineInput {
+  int playIndex;     // the row of cardValues to fill; -1 for the contract table
+  int cardsPerHand;  // 13 full deal, 1..12 end position
+  int trickNumber;   // tricks completed
+  int suitMap[4];    // [external suit]: internal suit, for the columns of cardValues
+  Seat toMove;
+  SearchTrick trick;  // the trick in progress; cardsPlayed 0 before its lead
+};
+
 struct Engine {
-  Engine(const PlayState& play, const BoardPosition& board) : play(play), board(board) {}
+  Engine() = default;
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  const PlayState& play;
-  const BoardPosition& board;
-
-  SearchPosition position{};
+  SearchPosition position{};  // holdings, cards in play, strain and trumps; the search's own
+  EngineInput input{};
   TranspositionTable table;
   CompressionCache compression;
 

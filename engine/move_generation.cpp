@@ -26,16 +26,20 @@ SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4],
         score[0] = 50 - maxOpponent + (lengths[partner][0] > 1 ? 2 : 0);
       continue;
     }
-    score[suit] = 50 - maxOpponent;
-    const SuitMask ours = cardsHeld(position, leader, suit) | cardsHeld(position, partner, suit);
+    // A master on our side comes first, best in partner's hand as an entry, or partner's
+    // ruff; a suit an opponent can ruff after every other. The opponents' lengths tell
+    // little.
+    score[suit] = 50;
+    const SuitMask mine = cardsHeld(position, leader, suit);
+    const SuitMask partners = cardsHeld(position, partner, suit);
     const SuitMask theirs =
         cardsHeld(position, leftHand, suit) | cardsHeld(position, rightHand, suit);
-    if (holdsTop(ours, theirs))
-      score[suit] += 2;
+    if (holdsTop(mine | partners, theirs))
+      score[suit] += holdsTop(partners, mine | theirs) ? 5 : 2;
     else if (trumps && voidWithTrumps(partner, suit))
       score[suit] += 2;
     if (trumps && (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit)))
-      score[suit] -= 3;
+      score[suit] -= 15;
   }
 
   // Stable insertion sort, highest score first; ties keep the lower suit first.

@@ -1,5 +1,7 @@
 #include "engine/target_search.h"
 
+#include <cassert>
+
 #include "engine/engine.h"
 #include "engine/move_generation.h"
 #include "engine/quick_tricks.h"
@@ -37,7 +39,7 @@ class TargetSearch {
   // candidates, and so do the candidates that would fail the same way.
   static void pruneAfterFailure(SuitMask card, int suit, SuitGroups& groups,
                                 const IrrelevantRanks& sub, IrrelevantRanks& irrelevant);
-  // Discards from suits firstSuit..3, rank by rank from the two upward.
+  // Discards from suits firstSuit..3, the mover being the seat before next.
   bool tryDiscards(SuitGroups groups[4], int firstSuit, Side side, const Targets& targets,
                    const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
   void storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature, Seat leader,
@@ -67,6 +69,8 @@ void TargetSearch<HOOKS>::storeInTable(const IrrelevantRanks& irrelevant, Length
 
 template <unsigned HOOKS>
 Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant) {
+  assert(targets[0] >= 1 && targets[1] >= 1);
+  assert(targets[0] + targets[1] == tricksLeft(position, 0) + 1);
   const Side side = sideOf(leader);
   // 1. Sure tricks of the side on lead, or top trumps of the other side.
   if (QUICK_TRICKS) {
@@ -132,6 +136,7 @@ template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, Seat leader,
                                   const Targets& targets, IrrelevantRanks& irrelevant,
                                   LengthSignature signature) {
+  assert((card & groups.tops) && (card & cardsHeld(position, leader, suit)));
   countNode();
   position.inPlay[suit] &= ~card;
   if (stopSeen()) return true;
@@ -204,6 +209,8 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
 template <unsigned HOOKS>
 Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick, Seat mover,
                                        IrrelevantRanks& irrelevant) {
+  assert(trick.cardsPlayed >= 1 && trick.cardsPlayed <= 3);
+  assert(targets[0] + targets[1] == tricksLeft(position, trick.cardsPlayed) + 1);
   const Side side = sideOf(mover);
   const Seat next = nextSeat(mover);
   const int led = trick.ledSuit;
@@ -299,7 +306,26 @@ template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side side,
                                       const Targets& targets, const SearchTrick& trickAfter,
                                       Seat next, IrrelevantRanks& irrelevant) {
-  // Rank by rank from the two upward; a failure only ever removes tops, so one pass does.
+  // First the lowest card of each suit, the longest suit first: a long suit spares the
+  // guards and winners of the short ones. Ties keep the lower suit first.
+  const Seat mover = partnerOf(nextSeat(next));
+  int order[4];
+  int lengths[4];
+  int suits = 0;
+  for (int suit = firstSuit; suit < 4; ++suit) {
+    lengths[suit] = bitCount(cardsHeld(position, mover, suit));
+    int at = suits++;
+    for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
+    order[at] = suit;
+  }
+  for (int k = 0; k < suits; ++k) {
+    const int suit = order[k];
+    if (groups[suit].tops && tryCard(lowestBit(groups[suit].tops), suit, groups[suit], side,
+                                     targets, trickAfter, next, irrelevant))
+      return true;
+  }
+  // Then rank by rank from the two upward; a failure only ever removes tops, so one pass
+  // does.
   for (SuitMask from = ALL_RANKS;;) {
     SuitMask candidates = 0;
     for (int suit = firstSuit; suit < 4; ++suit) candidates |= groups[suit].tops;
@@ -318,6 +344,7 @@ template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryCard(SuitMask card, int suit, SuitGroups& groups, Side side,
                                   const Targets& targets, const SearchTrick& trickAfter, Seat next,
                                   IrrelevantRanks& irrelevant) {
+  assert((card & groups.tops) && (card & cardsHeld(position, partnerOf(nextSeat(next)), suit)));
   countNode();
   position.inPlay[suit] &= ~card;
   IrrelevantRanks sub;

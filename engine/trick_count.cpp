@@ -1,6 +1,7 @@
 #include "engine/trick_count.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/engine.h"
 
@@ -9,78 +10,96 @@ namespace tricklet {
 namespace {
 
 // The trick after the seat to move plays card of suit, from the trick in progress.
-SearchTrick trickAfterCard(const PlayState& play, SuitMask card, int suit) {
-  const Seat mover = play.toMove;
-  if (play.positionInTrick == 0) return {1, suit, mover, card, 0, 0};
-  const SearchTrick current{play.positionInTrick, play.ledSuit,          play.winningSeat,
-                            play.winningRankBit,  play.followersInTrick, play.trumpsInTrick};
-  if (suit == play.ledSuit) return afterFollowing(current, mover, card);
-  if (suit == 0 && play.isTrumpContract) return afterTrump(current, mover, card);
+SearchTrick trickAfterCard(const Engine& engine, SuitMask card, int suit) {
+  const Seat mover = engine.input.toMove;
+  const SearchTrick& current = engine.input.trick;
+  if (current.cardsPlayed == 0) return {1, suit, mover, card, 0, 0};
+  if (suit == current.ledSuit) return afterFollowing(current, mover, card);
+  if (suit == 0 && engine.position.trumpsActive) return afterTrump(current, mover, card);
   return afterDiscard(current);
 }
 
 // Every suit by one place: the suit after the old suit 0 becomes suit 0.
 void rotateSuits(SuitMask masks[4]) { std::rotate(masks, masks + 1, masks + 4); }
 
-// The most tricks, at most bound, that side is proven to take of the left ones, by halving;
-// search tells which side reached its targets. A stopped search may have left cards out of
-// inPlay: search no more.
+// The most tricks, at most bound, that side is proven to take of the left ones; search
+// tells which side reached its targets. Each count needs a success at it and a failure one
+// above, so the first two searches go to the guess and its neighbour, where the count
+// usually is, and only a wrong guess leaves an interval to halve. A stopped search may have
+// left cards out of inPlay: search no more.
 template <typename Search>
-int provenTricks(const Engine& engine, Side side, int left, int bound, const Search& search) {
+int provenTricks(const Engine& engine, Side side, int left, int bound, int guess,
+                 const Search& search) {
   int lo = 0;
   int hi = bound;
-  while (lo < hi) {
-    const int mid = (lo + hi + 1) / 2;
+  // Does side take at least target tricks?
+  const auto reaches = [&](int target) {
+    assert(target > lo && target <= hi);
     Targets targets;
-    targets[side] = mid;
-    targets[1 - side] = left - mid + 1;
-    Side answer = 0;
-    if (!engine.stopRequested.load(std::memory_order_relaxed)) answer = search(targets);
-    if (answer == side)
-      lo = mid;
+    targets[side] = target;
+    targets[1 - side] = left - target + 1;
+    assert(targets[0] + targets[1] == left + 1 && targets[0] >= 1 && targets[1] >= 1);
+    if (engine.stopRequested.load(std::memory_order_relaxed)) return false;
+    return search(targets) == side;
+  };
+  const auto narrow = [&](int target) {
+    if (reaches(target))
+      lo = target;
     else
-      hi = mid - 1;
+      hi = target - 1;
+  };
+  if (lo < hi) {
+    const int first = std::clamp(guess, lo + 1, hi);
+    narrow(first);
+    if (lo < hi) narrow(lo == first ? lo + 1 : hi);
   }
+  while (lo < hi) narrow((lo + hi + 1) / 2);
   return lo;
 }
 
 }  // namespace
 
 template <unsigned HOOKS>
-int cardValue(Engine& engine, SuitMask card, int suit, const SearchTrick& trickAfter) {
-  const PlayState& play = engine.play;
+int cardValue(Engine& engine, SuitMask card, int suit, const SearchTrick& trickAfter, int guess) {
+  const EngineInput& input = engine.input;
   SearchPosition& position = engine.position;
   position.inPlay[suit] &= ~card;
-  const int left = engine.board.cardsPerHand - play.trickNumber;
-  const int value = provenTricks(engine, sideOf(play.toMove), left, left, [&](Targets targets) {
-    IrrelevantRanks irrelevant = allIrrelevant();
-    return afterCard<HOOKS>(engine, targets, trickAfter, nextSeat(play.toMove), irrelevant);
-  });
+  const int left = input.cardsPerHand - input.trickNumber;
+  const int value =
+      provenTricks(engine, sideOf(input.toMove), left, left, guess, [&](Targets targets) {
+        IrrelevantRanks irrelevant = allIrrelevant();
+        return afterCard<HOOKS>(engine, targets, trickAfter, nextSeat(input.toMove), irrelevant);
+      });
   position.inPlay[suit] |= card;
   return value;
 }
 
 template <unsigned HOOKS>
 void computeCardValuesWith(Engine& engine) {
-  const PlayState& play = engine.play;
+  const EngineInput& input = engine.input;
+  const SearchTrick& trick = input.trick;
   const SearchPosition& position = engine.position;
-  const Seat mover = play.toMove;
-  const int row = play.playIndex;
-  const bool following = play.positionInTrick > 0;
-  const bool canFollow = following && cardsHeld(position, mover, play.ledSuit) != 0;
+  const Seat mover = input.toMove;
+  const int row = input.playIndex;
+  const bool following = trick.cardsPlayed > 0;
+  const bool canFollow = following && cardsHeld(position, mover, trick.ledSuit) != 0;
+  // Most cards of a hand are worth about the same: each group's count starts from the last.
+  int guess = (input.cardsPerHand - input.trickNumber + 1) / 2;
   for (Suit external = 0; external < 4; ++external) {
-    const int suit = engine.board.suitMap[external];
-    if (canFollow && suit != play.ledSuit) continue;
+    const int suit = input.suitMap[external];
+    if (canFollow && suit != trick.ledSuit) continue;
     SuitMask mine = cardsHeld(position, mover, suit);
     SuitMask separators = position.inPlay[suit] & ~mine;
     // The card winning the trick splits the mover's cards into those that beat it and not.
-    if (following && ((suit == play.ledSuit && play.trumpsInTrick == 0) ||
-                      (suit == 0 && play.trumpsInTrick > 0)))
-      separators |= play.winningRankBit;
+    if (following && ((suit == trick.ledSuit && trick.trumpsInTrick == 0) ||
+                      (suit == 0 && trick.trumpsInTrick > 0)))
+      separators |= trick.winningRankBit;
     // One search per group of equivalent cards, from the ace down.
     while (mine) {
       const SuitMask top = highestBit(mine);
-      const int value = cardValue<HOOKS>(engine, top, suit, trickAfterCard(play, top, suit));
+      const int value =
+          cardValue<HOOKS>(engine, top, suit, trickAfterCard(engine, top, suit), guess);
+      guess = value;
       for (SuitMask card = top; card && !(card & separators); card >>= 1) {
         if (!(card & mine)) continue;
         engine.cardValues[row][external * 13 + bitLength(card) - 1].store(
@@ -98,15 +117,22 @@ namespace {
 template <unsigned HOOKS>
 void countStrainTricks(Engine& engine, Strain strain) {
   SearchPosition& position = engine.position;
-  const int tricks = engine.board.cardsPerHand;
+  const int tricks = engine.input.cardsPerHand;
   const int bound = std::min(engine.contractTableBound, tricks);
   position.strainIndex = strain;
   position.trumpsActive = strain < NOTRUMP;
+  // The two leaders of a side usually take the same tricks, and the other side about the
+  // rest.
+  int values[4];
   for (Seat leader = 0; leader < 4; ++leader) {
-    const int value = provenTricks(engine, sideOf(leader), tricks, bound, [&](Targets targets) {
-      IrrelevantRanks irrelevant = allIrrelevant();
-      return searchLead<HOOKS>(engine, targets, leader, irrelevant);
-    });
+    const int guess = leader == 0   ? tricks / 2
+                      : leader == 1 ? tricks - values[0]
+                                    : values[leader - 2];
+    const int value = values[leader] =
+        provenTricks(engine, sideOf(leader), tricks, bound, guess, [&](Targets targets) {
+          IrrelevantRanks irrelevant = allIrrelevant();
+          return searchLead<HOOKS>(engine, targets, leader, irrelevant);
+        });
     engine.contractTable[strain][leader].store(value, std::memory_order_relaxed);
   }
 }
@@ -128,9 +154,9 @@ void computeContractTableWith(Engine& engine, StrainSet strains) {
   if (!engine.stopRequested.load(std::memory_order_relaxed)) engine.contractTableReady.exchange(1);
 }
 
-#define TRICKLET_INSTANTIATE_DRIVER(HOOKS)                                   \
-  template int cardValue<HOOKS>(Engine&, SuitMask, int, const SearchTrick&); \
-  template void computeCardValuesWith<HOOKS>(Engine&);                       \
+#define TRICKLET_INSTANTIATE_DRIVER(HOOKS)                                        \
+  template int cardValue<HOOKS>(Engine&, SuitMask, int, const SearchTrick&, int); \
+  template void computeCardValuesWith<HOOKS>(Engine&);                            \
   template void computeContractTableWith<HOOKS>(Engine&, StrainSet);
 
 TRICKLET_INSTANTIATE_DRIVER(NO_HOOKS)

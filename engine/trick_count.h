@@ -15,9 +15,9 @@ template <unsigned HOOKS>
 void computeCardValuesWith(Engine& engine);
 
 // The tricks the mover's side takes from the current trick on when the mover plays card
-// (of internal suit) and the trick then stands as trickAfter.
+// (of internal suit) and the trick then stands as trickAfter; guess is the likely count.
 template <unsigned HOOKS>
-int cardValue(Engine& engine, SuitMask card, int suit, const SearchTrick& trickAfter);
+int cardValue(Engine& engine, SuitMask card, int suit, const SearchTrick& trickAfter, int guess);
 
 // Fills the rows of strains of contractTable for a position at the start of play; sets its
 // ready flag unless a stop was requested. holdings (and inPlay) start in external suit order

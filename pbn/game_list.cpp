@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "pbn/tag_walker.h"
 #include "resources/resource_ids.h"
 
 namespace tricklet {
@@ -51,11 +52,28 @@ bool addGameRow(const GameSummary& summary, GameRowSink& sink) {
   return sink.addGameRow(row);
 }
 
-// Reads the name and the value of a tag after its '['; false when one is missing.
-bool readTag(PbnReader& reader, char name[PBN_TEXT_SIZE], char value[PBN_TEXT_SIZE]) {
-  return nextToken(reader, name) == PbnTokenKind::Symbol &&
-         nextToken(reader, value) == PbnTokenKind::String;
-}
+// Takes each game's summary tags and notes whether it has a Deal tag.
+class SummaryTagVisitor final : public PbnTagVisitor {
+ public:
+  explicit SummaryTagVisitor(GameSummary& summary) : summary_(summary) {}
+
+  bool visitTag(const PbnTag& tag) override {
+    for (int field = 0; field < SUMMARY_TAG_COUNT; ++field) {
+      const char* const tagName = SUMMARY_FIELDS[field].tagName;
+      if (tag.name[0] == tagName[0] && std::strcmp(tag.name, tagName) == 0) {
+        storeTagValue(summary_.tagStates[field], tag.value, summary_.*SUMMARY_FIELDS[field].text);
+        break;
+      }
+    }
+    if (std::strcmp(tag.name, "Deal") == 0) dealSeen = true;
+    return true;
+  }
+
+  bool dealSeen = false;
+
+ private:
+  GameSummary& summary_;
+};
 
 }  // namespace
 
@@ -134,59 +152,30 @@ bool GameRowCollector::addGameRow(const GameRow& row) {
 }
 
 bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure, std::int32_t* faultOffset) {
-  sink.clearGameRows();
   if (faultOffset != nullptr) *faultOffset = -1;
+  sink.clearGameRows();
   GameSummary summary{};
-  char name[PBN_TEXT_SIZE];
-  char value[PBN_TEXT_SIZE];
+  SummaryTagVisitor visitor(summary);
   int rowCount = 0;
-  bool dealSeen = false;
   auto fail = [&](int code) {
     sink.clearGameRows();
     failure = code;
     return false;
   };
-  // Adds the game that has just ended, if it has a deal; false when the sink refuses it.
-  auto finishGame = [&]() {
-    if (!dealSeen) return true;
-    if (!addGameRow(summary, sink)) return false;
-    ++rowCount;
-    return true;
-  };
   for (;;) {
-    switch (nextToken(reader, name)) {
-      case PbnTokenKind::EndOfInput:
-        if (reader.error != 0) return fail(static_cast<int>(reader.error));
-        if (!finishGame()) return fail(ERROR_OUTOFMEMORY_CODE);
-        if (rowCount == 0) return fail(0);
-        failure = 0;
-        return true;
-      case PbnTokenKind::BlankLine:
-        if (!finishGame()) return fail(ERROR_OUTOFMEMORY_CODE);
-        beginGameSummary(summary, reader.position);
-        dealSeen = false;
-        break;
-      case PbnTokenKind::OpenBracket:
-        // '[' is one byte and leaves nothing given back.
-        if (faultOffset != nullptr) *faultOffset = reader.position - 1;
-        // A tag cut short by a failed read reports the read's code, not a bad file.
-        if (!readTag(reader, name, value)) return fail(static_cast<int>(reader.error));
-        for (int tag = 0; tag < SUMMARY_TAG_COUNT; ++tag) {
-          const char* const tagName = SUMMARY_FIELDS[tag].tagName;
-          if (name[0] == tagName[0] && std::strcmp(name, tagName) == 0) {
-            storeTagValue(summary.tagStates[tag], value, summary.*SUMMARY_FIELDS[tag].text);
-            break;
-          }
-        }
-        if (std::strcmp(name, "Deal") == 0) dealSeen = true;
-        if (nextToken(reader, value) != PbnTokenKind::CloseBracket)
-          return fail(static_cast<int>(reader.error));
-        if (faultOffset != nullptr) *faultOffset = -1;
-        break;
-      default:
-        break;
+    const PbnGameEnd end = walkPbnGame(reader, visitor, failure, faultOffset);
+    if (end == PbnGameEnd::Failed) return fail(failure);
+    if (visitor.dealSeen) {
+      if (!addGameRow(summary, sink)) return fail(ERROR_OUTOFMEMORY_CODE);
+      ++rowCount;
     }
+    if (end == PbnGameEnd::EndOfFile) break;
+    beginGameSummary(summary, reader.position);
+    visitor.dealSeen = false;
   }
+  if (rowCount == 0) return fail(0);
+  failure = 0;
+  return true;
 }
 
 bool scanPbnFile(PbnReader& reader, const PathChar* path, GameRowSink& sink, int& failure) {

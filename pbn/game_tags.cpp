@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "pbn/pbn_tokenizer.h"
+#include "pbn/tag_walker.h"
 
 namespace tricklet {
 
@@ -116,52 +116,82 @@ bool takeTag(PbnGame& game, const char* name, const char* value) {
   return true;
 }
 
+constexpr const char* COPIED_TAG_NAMES[COPIED_TAG_COUNT] = {
+    "Deal", "Dealer", "Vulnerable", "Board", "Declarer", "Contract",
+};
+
+int copiedTagOf(const char* name) {
+  for (int tag = 0; tag < COPIED_TAG_COUNT; ++tag)
+    if (std::strcmp(name, COPIED_TAG_NAMES[tag]) == 0) return tag;
+  return -1;
+}
+
+// Gathers the game's tags and its play section.
+class PbnGameVisitor final : public PbnTagVisitor {
+ public:
+  PbnGameVisitor(PbnGame& game, const EarlierTagValues& earlier) : game_(game), earlier_(earlier) {}
+
+  // A tag ends any play section; '*' does not.
+  bool visitTag(const PbnTag& tag) override {
+    game_.playSlot = -1;
+    const int copied = copiedTagOf(tag.name);
+    if (copied < 0) return takeTag(game_, tag.name, tag.value);
+    if (std::strcmp(tag.value, "#") == 0) copies = true;
+    return takeTag(game_, tag.name,
+                   resolveCopy(earlier_, static_cast<CopiedTag>(copied), tag.value));
+  }
+
+  bool copies = false;  // a copied tag's value is "#"
+
+  void visitToken(PbnTokenKind kind, const char* text, std::int32_t) override {
+    if (game_.playSlot < 0 || game_.playSlot >= 52) return;
+    if (kind == PbnTokenKind::Symbol)
+      game_.play[game_.playSlot++] = parsePbnCard(text);
+    else if (kind == PbnTokenKind::Plus)
+      ++game_.playSlot;
+  }
+
+ private:
+  PbnGame& game_;
+  const EarlierTagValues& earlier_;
+};
+
+// The first value of each copied tag in one game.
+class CopiedTagCollector final : public PbnTagVisitor {
+ public:
+  bool visitTag(const PbnTag& tag) override {
+    const int copied = copiedTagOf(tag.name);
+    if (copied >= 0 && !seen[copied]) {
+      seen[copied] = true;
+      if (std::strcmp(tag.value, "#") != 0) {
+        game.given[copied] = true;
+        std::strcpy(game.text[copied], tag.value);
+      }
+    }
+    return true;
+  }
+
+  bool seen[COPIED_TAG_COUNT] = {};
+  EarlierTagValues game;
+};
+
 int rejectDeal(CardOwners& owners) {
   owners = noOwners();
   return 0;
 }
 
-}  // namespace
-
-bool loadPbnGame(PbnReader& reader, int offset, RecordedDeal& deal, int& failure) {
+bool loadGame(PbnReader& reader, int offset, const EarlierTagValues& earlier, RecordedDeal& deal,
+              int& failure, bool& copies) {
   seekPbnReader(reader, offset);
   PbnGame game;
-  char name[PBN_TEXT_SIZE];
-  char value[PBN_TEXT_SIZE];
-  // Unusable text gives 0; a read that failed on the way, even inside a tag, gives its code.
-  auto rejectGame = [&] {
-    failure = static_cast<int>(reader.error);
+  PbnGameVisitor visitor(game, earlier);
+  const bool walked = walkPbnGame(reader, visitor, failure) != PbnGameEnd::Failed;
+  copies = visitor.copies;
+  if (!walked) return false;
+  if (!game.dealSeen) {
+    failure = 0;
     return false;
-  };
-  for (bool gameEnded = false; !gameEnded;) {
-    switch (nextToken(reader, value)) {
-      case PbnTokenKind::EndOfInput:
-        if (reader.error != 0) return rejectGame();
-        gameEnded = true;
-        break;
-      case PbnTokenKind::BlankLine:
-        gameEnded = true;
-        break;
-      case PbnTokenKind::Symbol:
-        if (game.playSlot >= 0 && game.playSlot < 52)
-          game.play[game.playSlot++] = parsePbnCard(value);
-        break;
-      case PbnTokenKind::Plus:
-        if (game.playSlot >= 0 && game.playSlot < 52) ++game.playSlot;
-        break;
-      case PbnTokenKind::OpenBracket:
-        // A tag ends any play section; '*' does not.
-        game.playSlot = -1;
-        if (nextToken(reader, name) != PbnTokenKind::Symbol ||
-            nextToken(reader, value) != PbnTokenKind::String || !takeTag(game, name, value) ||
-            nextToken(reader, value) != PbnTokenKind::CloseBracket)
-          return rejectGame();
-        break;
-      default:
-        break;
-    }
   }
-  if (!game.dealSeen) return rejectGame();
 
   deal.owners = game.owners;
   deal.handSize = game.handSize;
@@ -180,6 +210,52 @@ bool loadPbnGame(PbnReader& reader, int offset, RecordedDeal& deal, int& failure
   std::copy(game.play, game.play + 52, deal.play);
   failure = 0;
   return true;
+}
+
+}  // namespace
+
+bool noteEarlierTagValues(PbnReader& reader, std::int32_t from, std::int32_t to,
+                          EarlierTagValues& values, int& failure) {
+  seekPbnReader(reader, from);
+  failure = 0;
+  while (reader.position >= 0 && reader.position < to) {
+    CopiedTagCollector collector;
+    const PbnGameEnd end = walkPbnGame(reader, collector, failure);
+    if (end == PbnGameEnd::Failed) return false;
+    for (int tag = 0; tag < COPIED_TAG_COUNT; ++tag)
+      if (collector.game.given[tag]) {
+        values.given[tag] = true;
+        std::strcpy(values.text[tag], collector.game.text[tag]);
+      }
+    if (end == PbnGameEnd::EndOfFile) break;
+  }
+  if (reader.position >= 0) return true;
+  failure = static_cast<int>(reader.error);
+  return false;
+}
+
+const char* resolveCopy(const EarlierTagValues& earlier, CopiedTag tag, const char* value) {
+  return std::strcmp(value, "#") == 0 && earlier.given[tag] ? earlier.text[tag] : value;
+}
+
+bool loadPbnGame(PbnReader& reader, int offset, const EarlierTagValues& earlier, RecordedDeal& deal,
+                 int& failure) {
+  bool copies = false;
+  return loadGame(reader, offset, earlier, deal, failure, copies);
+}
+
+bool loadPbnGame(PbnReader& reader, int offset, RecordedDeal& deal, int& failure) {
+  // Only a game that copies a value needs the games before it.
+  RecordedDeal alone{};
+  bool copies = false;
+  const bool loaded = loadGame(reader, offset, EarlierTagValues{}, alone, failure, copies);
+  if (!copies) {
+    if (loaded) deal = alone;
+    return loaded;
+  }
+  EarlierTagValues earlier;
+  if (!noteEarlierTagValues(reader, 0, offset, earlier, failure)) return false;
+  return loadGame(reader, offset, earlier, deal, failure, copies);
 }
 
 Seat seatFromLetter(char letter) {

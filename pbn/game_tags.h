@@ -4,8 +4,11 @@
 // command-line tool can read games without a window or a worker.
 #pragma once
 
+#include <cstdint>
+
 #include "deal/cards.h"
 #include "deal/deal_fault.h"
+#include "pbn/pbn_tokenizer.h"
 
 namespace tricklet {
 
@@ -21,8 +24,39 @@ struct RecordedDeal {
   CardIndex play[52];  // in order of play when a contract is known, else in column order
 };
 
-// Reads the game that begins at offset of the reader's open file. On failure deal is
-// untouched and failure is 0 when the game's text is unusable, else the reader's error code.
+// The tags whose value "#" stands for the value of the nearest earlier game that gave one.
+enum CopiedTag {
+  COPIED_DEAL,
+  COPIED_DEALER,
+  COPIED_VULNERABLE,
+  COPIED_BOARD,
+  COPIED_DECLARER,
+  COPIED_CONTRACT,
+  COPIED_TAG_COUNT
+};
+
+// What a "#" of each of those tags copies; nothing for a tag no earlier game gave.
+struct EarlierTagValues {
+  bool given[COPIED_TAG_COUNT] = {};
+  char text[COPIED_TAG_COUNT][PBN_TEXT_SIZE];
+};
+
+// Takes the values of the games from offset from up to the game that begins at to; a game's
+// first value of a tag counts, and "#" gives nothing new. False with the reader's error code
+// when reading fails or a tag is malformed (0).
+bool noteEarlierTagValues(PbnReader& reader, std::int32_t from, std::int32_t to,
+                          EarlierTagValues& values, int& failure);
+
+// value itself, or the earlier value when value is "#" and an earlier game gave one.
+const char* resolveCopy(const EarlierTagValues& earlier, CopiedTag tag, const char* value);
+
+// Reads the game that begins at offset of the reader's open file, "#" values taken from
+// earlier. On failure deal is untouched and failure is 0 when the game's text is unusable,
+// else the reader's error code.
+bool loadPbnGame(PbnReader& reader, int offset, const EarlierTagValues& earlier, RecordedDeal& deal,
+                 int& failure);
+
+// The same, with the earlier values found by reading the file from its start.
 bool loadPbnGame(PbnReader& reader, int offset, RecordedDeal& deal, int& failure);
 
 // The Deal value: a seat letter, ':' and four hands clockwise from that seat, '.' between

@@ -26,8 +26,12 @@ struct PbnReader {
   int pushback = -1;           // the character given back by unreadChar
   int lookahead = -1;          // the raw byte that followed a lone carriage return
   int lookaheadAfter = -1;     // the raw byte after lookahead when that is a carriage return
-  SystemFile systemFile;       // what openPbnFile opened, when file points to it
-  int bufferNext = 0;          // buffer[bufferNext, bufferEnd) is not yet consumed
+  // Set by the tokenizer: the offset just after the token it returned last. A character it
+  // read past the token and gave back, or a carriage return dropped at the end of the file,
+  // is not part of the token, though position may have counted it.
+  std::int32_t tokenEnd = 0;
+  SystemFile systemFile;  // what openPbnFile opened, when file points to it
+  int bufferNext = 0;     // buffer[bufferNext, bufferEnd) is not yet consumed
   int bufferEnd = 0;
   // buffer[bufferNext, plainEnd) may be delivered as it stands: nothing is given back or
   // waiting, and the position limit lies beyond it. 0 closes the fast path.

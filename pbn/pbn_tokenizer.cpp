@@ -54,15 +54,24 @@ void readString(PbnReader& reader, char text[PBN_TEXT_SIZE]) {
     }
     consumeBuffered(reader, taken);
 
+    std::int32_t before = reader.position;
     int character = readChar(reader);
-    if (character == '"' || character == '\n' || character == -1) break;
+    if (character == '"' || character == '\n') break;
     if (character == '\\') {
+      before = reader.position;
       character = readChar(reader);
-      if (character == '\n' || character == -1) break;
+      if (character == '\n') break;
+    }
+    if (character == -1) {
+      text[length] = '\0';
+      reader.tokenEnd = before;
+      return;
     }
     if (character != 0 && length < PBN_TEXT_SIZE - 1) text[length++] = static_cast<char>(character);
   }
+  // The closing quote, or the line end of an unterminated string, belongs to the string.
   text[length] = '\0';
+  reader.tokenEnd = reader.position;
 }
 
 void readSymbol(PbnReader& reader, int first, char text[PBN_TEXT_SIZE]) {
@@ -78,10 +87,15 @@ void readSymbol(PbnReader& reader, int first, char text[PBN_TEXT_SIZE]) {
     consumeBuffered(reader, taken);
     // A plain byte after the run may stay where it is, which is the same as reading it and
     // giving it back; a carriage return must go through readChar to keep its position.
-    if (taken < run && bytes[taken] != '\r') break;
+    if (taken < run && bytes[taken] != '\r') {
+      reader.tokenEnd = reader.position;
+      break;
+    }
+    const std::int32_t before = reader.position;
     character = readChar(reader);
     if (!isSymbolCharacter(character)) {
       unreadChar(reader, character);
+      reader.tokenEnd = before;
       break;
     }
   }
@@ -90,9 +104,19 @@ void readSymbol(PbnReader& reader, int first, char text[PBN_TEXT_SIZE]) {
 
 void skipDigits(PbnReader& reader) {
   int character;
-  do character = readChar(reader);
-  while (isDigit(character));
+  std::int32_t before;
+  do {
+    before = reader.position;
+    character = readChar(reader);
+  } while (isDigit(character));
   unreadChar(reader, character);
+  reader.tokenEnd = before;
+}
+
+// The token is the character just read.
+PbnTokenKind endedHere(PbnReader& reader, PbnTokenKind kind) {
+  reader.tokenEnd = reader.position;
+  return kind;
 }
 
 }  // namespace
@@ -108,9 +132,9 @@ PbnTokenKind nextToken(PbnReader& reader, char text[PBN_TEXT_SIZE]) {
     const int character = readChar(reader);
     switch (character) {
       case -1:
-        return PbnTokenKind::EndOfInput;
+        return endedHere(reader, PbnTokenKind::EndOfInput);
       case '\n':
-        if (lineEnded) return PbnTokenKind::BlankLine;
+        if (lineEnded) return endedHere(reader, PbnTokenKind::BlankLine);
         lineEnded = true;
         break;
       case '\t':
@@ -138,25 +162,33 @@ PbnTokenKind nextToken(PbnReader& reader, char text[PBN_TEXT_SIZE]) {
         skipDigits(reader);
         return PbnTokenKind::Other;
       case '*':
-        return PbnTokenKind::Asterisk;
+        return endedHere(reader, PbnTokenKind::Asterisk);
       case '+':
-        return PbnTokenKind::Plus;
+        return endedHere(reader, PbnTokenKind::Plus);
       case '[':
-        return PbnTokenKind::OpenBracket;
+        return endedHere(reader, PbnTokenKind::OpenBracket);
       case ']':
-        return PbnTokenKind::CloseBracket;
+        return endedHere(reader, PbnTokenKind::CloseBracket);
       case '=': {
         // A note reference, =1= or =1.
         skipDigits(reader);
+        // The character after the digits was given back: the digits end before it.
+        const std::int32_t before = reader.tokenEnd;
         const int closing = readChar(reader);
-        if (closing != '=') unreadChar(reader, closing);
+        if (closing == '=') return endedHere(reader, PbnTokenKind::Other);
+        unreadChar(reader, closing);
+        reader.tokenEnd = before;
         return PbnTokenKind::Other;
       }
       case '^': {
         // An irregularity mark with its one-character argument.
+        const std::int32_t before = reader.position;
         const int argument = readChar(reader);
         if (argument == '\n' || argument == '{' || argument == '[' || argument == ';')
           unreadChar(reader, argument);
+        else if (argument >= 0)
+          return endedHere(reader, PbnTokenKind::Other);
+        reader.tokenEnd = before;
         return PbnTokenKind::Other;
       }
       default:
@@ -164,7 +196,7 @@ PbnTokenKind nextToken(PbnReader& reader, char text[PBN_TEXT_SIZE]) {
           readSymbol(reader, character, text);
           return PbnTokenKind::Symbol;
         }
-        return PbnTokenKind::Other;
+        return endedHere(reader, PbnTokenKind::Other);
     }
   }
 }

@@ -22,7 +22,8 @@ enum class PbnTokenKind {
 };
 
 // Reads the next token; for String and Symbol its text goes to text, zero-terminated, cut to
-// 255 characters; for the other kinds text is left as it was.
+// 255 characters; for the other kinds text is left as it was. The reader's tokenEnd is then the
+// offset just after the token.
 PbnTokenKind nextToken(PbnReader& reader, char text[PBN_TEXT_SIZE]);
 
 // True when the low byte of character is an ASCII digit or letter.

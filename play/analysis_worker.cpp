@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "play/board_position.h"
+#include "play/engine_input.h"
 #include "play/game.h"
 
 namespace tricklet {
@@ -91,20 +92,18 @@ void AnalysisWorker::runJob() {
   }
   if (notify) {
     if (!stopped)
-      notify(WM_ANALYSIS_DONE);
+      notify(AnalysisOutcome::DONE);
     else if (engine.jobError != 0)
-      notify(WM_ANALYSIS_FAILED);
+      notify(AnalysisOutcome::FAILED);
   }
   jobInFlight = 0;
 }
 
 void startContractTableJob(Game& game) {
-  SearchPosition& position = game.engine.position;
-  for (SuitMask& suit : position.inPlay) suit = ALL_RANKS;
-  for (Seat seat = 0; seat < 4; ++seat)
-    for (Suit suit = 0; suit < 4; ++suit)
-      position.holdings[seat * 4 + suit] = game.board.hands[seat][suit];
+  // The table is only shown before the first card, with the suits unrotated: the board is
+  // the deal as dealt.
   game.play.playIndex = -1;
+  loadEngineInput(game.engine, game.board, game.play);
   game.engine.jobError = 0;
   game.worker.signalJob();
 }
@@ -128,13 +127,7 @@ void startCardValuesJob(Game& game) {
     engine.valuesReady[play.playIndex] = 1;
     return;
   }
-  SearchPosition& position = engine.position;
-  for (Suit suit = 0; suit < 4; ++suit) {
-    position.inPlay[suit] = board.remaining[suit];
-    for (Seat seat = 0; seat < 4; ++seat)
-      position.holdings[seat * 4 + suit] = board.hands[seat][suit];
-  }
-  position.trumpsActive = play.isTrumpContract;
+  loadEngineInput(engine, board, play);
   engine.jobError = 0;
   game.worker.signalJob();
 }

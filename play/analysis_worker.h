@@ -1,6 +1,6 @@
 // The analysis worker: one thread that runs the engine's jobs, a stop protocol that never
 // misses the worker's confirmation, and a notification when a job ends. The notification
-// is a seam: the program posts a window message, tests record the calls.
+// is a seam: the program turns it into a window message, tests record the calls.
 //
 // A worker whose thread was never started runs each job inline, inside signalJob, and then
 // notifies exactly as the thread would; the command-line tool and deterministic tests rely
@@ -18,13 +18,15 @@ namespace tricklet {
 struct Engine;
 struct Game;
 
-// Private window messages (WM_APP + 0x6F and + 0x70), also the values passed to notify.
-constexpr unsigned WM_ANALYSIS_DONE = 0x8000 + 0x6F;
-constexpr unsigned WM_ANALYSIS_FAILED = 0x8000 + 0x70;
+// How a job that the main thread did not stop ended.
+enum class AnalysisOutcome {
+  DONE,    // its results are complete
+  FAILED,  // the engine ran out of memory (jobError) and gave up
+};
 
 // Called on the worker's thread (or inline) once per job that was not stopped by the main
-// thread: WM_ANALYSIS_DONE when it completed, WM_ANALYSIS_FAILED when memory ran out.
-using AnalysisNotify = std::function<void(unsigned message)>;
+// thread.
+using AnalysisNotify = std::function<void(AnalysisOutcome outcome)>;
 
 class AnalysisWorker {
  public:

@@ -19,6 +19,9 @@ void restoreSuitOrder(BoardPosition& board);
 
 bool isCardHeld(const BoardPosition& board, CardIndex card, Seat seat);
 
+// The cards seat still holds; its hand is drawn centred on them.
+int cardsLeft(const BoardPosition& board, Seat seat);
+
 // Whether toMove must follow suit: the trick has begun and toMove still holds a card of the
 // led suit.
 bool mustFollowSuit(const BoardPosition& board, const PlayState& play);

@@ -20,7 +20,7 @@ struct Game {
   RecordedGame recorded{};
   DealDisplay display{};
   DisplayValues values{};
-  Engine engine{play, board};
+  Engine engine;
   AnalysisWorker worker;
 };
 

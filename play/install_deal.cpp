@@ -5,10 +5,23 @@
 
 namespace tricklet {
 
-void installRecordedDeal(Game& game, const RecordedDeal& deal) {
+ChosenDeal dealWithoutContract(const CardOwners& owners, int handSize) {
+  ChosenDeal chosen{};
+  chosen.deal.owners = owners;
+  chosen.deal.handSize = handSize;
+  chosen.deal.declarer = NO_SEAT;
+  for (CardIndex& card : chosen.deal.play) card = NO_CARD;
+  chosen.openingLeader = NO_SEAT;
+  return chosen;
+}
+
+void installChosenDeal(Game& game, const ChosenDeal& chosen) {
+  const RecordedDeal& deal = chosen.deal;
   buildHandLayout(deal.owners, game.display.handLayout);
-  for (int& left : game.display.cardsLeft) left = deal.handSize;
-  startWithoutContract(game, deal.owners, deal.declarer, deal.strain, deal.level, deal.play);
+  if (chosen.openingLeader != NO_SEAT)
+    startWithContract(game, chosen.openingLeader, chosen.trumps, deal.owners);
+  else
+    startWithoutContract(game, deal.owners, deal.declarer, deal.strain, deal.level, deal.play);
 }
 
 }  // namespace tricklet

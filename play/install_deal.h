@@ -1,5 +1,6 @@
-// Installing a game read from a PBN file: the display records of the deal and a game in
-// table mode with the recorded contract and play, ready for Replay.
+// Installing the deal the user chose, typed in the New Deal dialog or picked from a PBN
+// file: the display records of the deal, then either play with the typed contract or the
+// contract table, with a file's recorded contract and play ready for Replay.
 #pragma once
 
 #include "pbn/game_tags.h"
@@ -8,6 +9,17 @@ namespace tricklet {
 
 struct Game;
 
-void installRecordedDeal(Game& game, const RecordedDeal& deal);
+struct ChosenDeal {
+  RecordedDeal deal;  // a typed deal has no recorded contract and no recorded play
+  // NO_SEAT: the contract table is computed. Otherwise play starts at once with this
+  // leader and trumps (a contract typed with the deal).
+  Seat openingLeader;
+  Strain trumps;
+};
+
+// The cards alone; the contract table follows.
+ChosenDeal dealWithoutContract(const CardOwners& owners, int handSize);
+
+void installChosenDeal(Game& game, const ChosenDeal& chosen);
 
 }  // namespace tricklet

@@ -80,7 +80,6 @@ void startWithContract(Game& game, Seat leader, Strain strain, const CardOwners&
   game.worker.stopAnalysis();
   PlayState& play = game.play;
   play.strain = strain;
-  game.engine.position.strainIndex = strain;
   play.isTrumpContract = strain < NOTRUMP ? 1 : 0;
   applyDeal(game.board, game.engine.table, owners);
   clearPlayPosition(play);
@@ -140,7 +139,6 @@ void chooseContract(Game& game, Strain strain, Seat declarer) {
   recorded.replayCursor =
       declarer == recorded.recordedDeclarer && strain == recorded.recordedStrain ? 0 : -1;
   rotateForStrain(game.board, strain);
-  game.engine.position.strainIndex = strain;
   play.playIndex = 0;
   play.trickNumber = 0;
   play.positionInTrick = 0;

@@ -1,8 +1,6 @@
 // The board position and the records of the play of the loaded deal. They belong to the
-// main thread; the engine reads the fields of the trick in progress and the board's
-// cardsPerHand and suitMap while a job runs, which is safe because every operation that
-// changes them stops the job first. Plain records only: the operations live in
-// board_position.h and play_operations.h.
+// main thread; a job start copies what the engine needs (engine_input.h). Plain records
+// only: the operations live in board_position.h and play_operations.h.
 #pragma once
 
 #include "deal/cards.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "play/board_position.h"
 #include "play/game.h"
 
 namespace tricklet {
@@ -52,7 +53,7 @@ void suggestCard(Game& game) {
     return;
   }
   values.selectedSlot = -1;
-  if (game.display.cardsLeft[play.toMove] == 0 || values.bestValue < 0) return;
+  if (cardsLeft(game.board, play.toMove) == 0 || values.bestValue < 0) return;
 
   // Per suit: how many cards are playable, and the best-valued card to play from it: the
   // highest when leading, the lowest when following.

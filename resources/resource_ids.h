@@ -26,6 +26,7 @@
 
 // Strings: captions and messages
 #define IDS_NEW_DEAL_ERROR 59
+#define IDS_APP_TITLE 72
 #define IDS_INVALID_CHARACTER 62
 #define IDS_CARD_USED_TWICE 63
 #define IDS_TOO_MANY_CARDS 64
@@ -44,6 +45,7 @@
 #define IDS_FILE_NOT_READ 81
 #define IDS_NOT_A_PBN_FILE 82
 #define IDS_DEAL_INVALID 83
+#define IDS_RESOURCE_ERROR 84
 
 // Strings: table and buttons
 #define IDS_NOTRUMP_SHORT 88
@@ -77,7 +79,8 @@
 #define IDS_COLUMN_EAST 123
 #define IDS_COLUMN_SOUTH 124
 
-// Commands
+// Commands. ID_ABOUT is a system-menu item: the system uses the low four bits of
+// WM_SYSCOMMAND's wParam, so such ids keep them clear (112 is 0x70).
 #define ID_ABOUT 112
 #define ID_NEW 2026
 #define ID_EXIT 2027
@@ -102,3 +105,14 @@
 #define IDC_LOAD_GAME 2050
 #define IDC_OPEN_FILE 2051
 #define IDC_CLOSE_FILE 2052
+
+#ifndef RC_INVOKED
+// The code reaches these runs of ids by offset from the first (button, suit, seat or column
+// order), so they must stay consecutive.
+static_assert(IDB_BUTTON_REPLAY - IDB_BUTTON_NEW == 5, "button bitmaps in button order");
+static_assert(IDS_BUTTON_REPLAY - IDS_BUTTON_NEW == 5, "button captions in button order");
+static_assert(IDB_SUIT_CLUBS - IDB_SUIT_SPADES == 3, "suit symbols in suit order");
+static_assert(IDC_HAND_SOUTH - IDC_HAND_WEST == 3, "hand fields in seat order");
+static_assert(IDS_COLUMN_SOUTH - IDS_COLUMN_INFO == 4, "game list headers in column order");
+static_assert((ID_ABOUT & 0xF) == 0, "a system-menu id keeps its low four bits clear");
+#endif

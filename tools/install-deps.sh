@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only when something is missing.
 set -euo pipefail
 
-packages=(cmake g++ make googletest clang libclang-rt-14-dev
+packages=(cmake g++ make googletest clang clang-format libclang-rt-14-dev python3
           g++-mingw-w64-i686-posix binutils-mingw-w64-i686
           wine wine32:i386 xvfb xdotool imagemagick x11-utils procps)
 

@@ -1,9 +1,9 @@
 #include "app_fixture.h"
 
 #include "app/drawing_resources_win.h"
+#include "app/game_list_win.h"
 #include "app/startup_win.h"
 #include "app/table_content.h"
-#include "pbn/game_list_win.h"
 
 namespace tricklet::testing {
 

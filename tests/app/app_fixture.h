@@ -4,8 +4,9 @@
 // window, and scripts that act inside the program's modal dialogs and message boxes.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>

@@ -3,9 +3,9 @@
 #include <commctrl.h>  // needs windows.h first
 // clang-format on
 
+#include "app/game_list_win.h"
+#include "app/load_deal_dialog_win.h"
 #include "app_fixture.h"
-#include "pbn/game_list_win.h"
-#include "pbn/load_deal_dialog_win.h"
 #include "resources/resource_ids.h"
 
 namespace tricklet::testing {

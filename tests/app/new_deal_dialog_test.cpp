@@ -1,5 +1,6 @@
+#include "app/new_deal_dialog_win.h"
 #include "app_fixture.h"
-#include "deal/new_deal_dialog_win.h"
+#include "play/board_position.h"
 #include "resources/resource_ids.h"
 
 namespace tricklet::testing {
@@ -105,7 +106,7 @@ TEST_F(NewDealDialog, ASpecifiedContractStartsPlayAtOnceAndTheNextOpeningShowsTh
   EXPECT_EQ(game().play.toMove, EAST);
   EXPECT_EQ(game().play.strain, HEARTS);
   EXPECT_EQ(game().play.contractFromTable, 0);
-  for (int left : game().display.cardsLeft) EXPECT_EQ(left, 13);
+  for (Seat seat = 0; seat < 4; ++seat) EXPECT_EQ(cardsLeft(game().board, seat), 13);
   waitForAnalysis();
 
   DialogState state;

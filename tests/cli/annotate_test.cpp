@@ -116,6 +116,18 @@ TEST(Annotate, AddedLinesEndLikeTheFilesLines) {
   }
 }
 
+TEST(Annotate, AGameThatCopiesItsDealIsAnnotatedLikeAnyOther) {
+  const std::string first = "[Board \"1\"]\n[Deal \"N:A... K... Q... J...\"]";
+  const std::string copy = "[Board \"#\"]\n[Deal \"#\"]";
+  const CommandRun run = runCommand(runAnnotate, {"-", "-o", "-"}, first + "\n\n" + copy + "\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::size_t blank = run.out.find("\n\n");
+  ASSERT_NE(blank, std::string::npos);
+  const std::string added = run.out.substr(first.size(), blank - first.size());
+  EXPECT_EQ(added.rfind("\n[DoubleDummyTricks \"11111111110000000000\"]", 0), 0u) << run.out;
+  EXPECT_EQ(run.out, first + added + "\n\n" + copy + added + "\n");
+}
+
 class AnnotateInPlace : public testing::OneFileFolder {
  protected:
   // A name outside every ANSI code page: the tool must reach files by their Unicode names.
@@ -201,9 +213,10 @@ TEST(AnnotateErrors, UsageAndFileFailures) {
   EXPECT_EQ(missing.err, "tricklet-cli annotate: no-such-file.pbn: File could not be opened.\n");
   const CommandRun notPbn = runCommand(runAnnotate, {"-", "-o", "-"}, "[Board \"1\"\n");
   EXPECT_EQ(notPbn.status, 1);
-  EXPECT_EQ(notPbn.err,
-            "tricklet-cli annotate: -: File is not a valid PBN file. (line 1, column 1: a tag needs "
-            "a name, a value in quotes and a closing bracket)\n");
+  EXPECT_EQ(
+      notPbn.err,
+      "tricklet-cli annotate: -: File is not a valid PBN file. (line 1, column 1: a tag needs "
+      "a name, a value in quotes and a closing bracket)\n");
 }
 
 }  // namespace

@@ -46,6 +46,36 @@ TEST(TableFiles, JsonNamesFileGameAndBoardWithPar) {
   EXPECT_NE(jsonLine(run.out, 3).find("\"game\":5,\"board\":\"6\""), std::string::npos);
 }
 
+// Board, Dealer, Vulnerable, Deal, Declarer and Contract "#" take the nearest earlier game's
+// value; a tag a game does not give is not copied, and the first game has nothing to copy.
+TEST(TableFiles, HashValuesAreCopiedFromEarlierGames) {
+  const std::string file = std::string(TRICKLET_TEST_DATA) + "/cli/copied_values.pbn";
+  const CommandRun table = runCommand(runTable, {"--json", "--par", file});
+  EXPECT_EQ(table.status, 1);
+  EXPECT_EQ(table.err, "tricklet-cli table: " + file +
+                           ": game 1 (board #): Deal is invalid: '#' copies the deal of an earlier "
+                           "game, and there is none\n");
+  const std::string deal =
+      "\"deal\":\"N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432\"";
+  const std::string vulnerablePar = "\"par\":{\"score\":2210,\"contracts\":[\"7S N\",\"7S S\"]}}";
+  for (int line = 0; line < 2; ++line) {
+    EXPECT_NE(jsonLine(table.out, line).find("\"board\":\"1\"," + deal), std::string::npos) << line;
+    EXPECT_NE(jsonLine(table.out, line).find(vulnerablePar), std::string::npos) << line;
+  }
+  EXPECT_NE(jsonLine(table.out, 2).find("\"game\":4,\"board\":\"2\"," + deal), std::string::npos);
+  EXPECT_NE(jsonLine(table.out, 2).find("\"par\":null}"), std::string::npos);
+
+  const CommandRun review = runCommand(runReview, {"--json", file});
+  EXPECT_EQ(review.status, 1);
+  EXPECT_NE(jsonLine(review.out, 1).find("\"game\":3,\"contract\":\"7S\",\"declarer\":\"S\""),
+            std::string::npos)
+      << review.out;
+  EXPECT_NE(jsonLine(review.out, 1).find("{\"trick\":1,\"seat\":\"W\",\"card\":\"CA\""),
+            std::string::npos);
+  EXPECT_NE(jsonLine(review.out, 2).find("\"game\":4,\"contract\":\"3NT\",\"declarer\":\"S\""),
+            std::string::npos);
+}
+
 TEST(TableFiles, OutputOrderDoesNotDependOnTheThreads) {
   const CommandRun single = runCommand(runTable, {"--json", "-j", "1", CLUB_NIGHT, CLUB_NIGHT});
   for (const char* threads : {"2", "3", "8"}) {

@@ -1,7 +1,12 @@
-# Runs the built tricklet-cli (through EMULATOR when cross-compiled) with ARGUMENTS and INPUT on
-# its standard input, and compares its standard output with the file EXPECTED, line ends
-# aside, so that the same golden file holds for the native tool and the Windows console one.
-separate_arguments(arguments UNIX_COMMAND "${ARGUMENTS}")
+# Runs the built tricklet-cli (through EMULATOR when cross-compiled) with the arguments of the
+# file ARGUMENTS (one a line) and the file INPUT (else nothing) on its standard input, and compares
+# its standard output with the file EXPECTED, line ends aside, so that the same golden file
+# holds for the native tool and the Windows console one; the exit status must be STATUS.
+file(STRINGS ${ARGUMENTS} arguments)
+if(NOT INPUT)
+  set(INPUT ${ACTUAL}.empty)
+  file(WRITE ${INPUT} "")
+endif()
 execute_process(COMMAND ${EMULATOR} ${TOOL} ${arguments}
                 INPUT_FILE ${INPUT}
                 OUTPUT_VARIABLE output
@@ -9,10 +14,10 @@ execute_process(COMMAND ${EMULATOR} ${TOOL} ${arguments}
                 RESULT_VARIABLE status)
 string(REPLACE "\r\n" "\n" output "${output}")
 file(READ ${EXPECTED} expected)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "tricklet-cli ${ARGUMENTS} ended with ${status}:\n${errors}")
+if(NOT status EQUAL STATUS)
+  message(FATAL_ERROR "tricklet-cli ${arguments} ended with ${status}, not ${STATUS}:\n${errors}")
 endif()
 if(NOT output STREQUAL expected)
   file(WRITE ${ACTUAL} "${output}")
-  message(FATAL_ERROR "tricklet-cli ${ARGUMENTS}: output differs from ${EXPECTED}; see ${ACTUAL}")
+  message(FATAL_ERROR "tricklet-cli ${arguments}: output differs from ${EXPECTED}; see ${ACTUAL}")
 endif()

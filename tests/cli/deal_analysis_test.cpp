@@ -2,18 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "cli/notation.h"
 #include "cli/random_deals.h"
 #include "pbn/game_tags.h"
-#include "tests/cli/reference_solver.h"
+#include "tests/support/random_deals.h"
+#include "tests/support/reference_solver.h"
 
 namespace tricklet::cli {
 namespace {
 
-using testing::randomEndPosition;
-using testing::ReferencePosition;
+using tricklet::testing::randomDeal;
+using tricklet::testing::randomPlay;
+using tricklet::testing::referenceCardValues;
+using tricklet::testing::referenceLegalCards;
+using tricklet::testing::referenceToMove;
+using tricklet::testing::referenceTricks;
 
 CardOwners dealOf(const char* text) {
   CardOwners owners;
@@ -48,14 +54,14 @@ TEST(TrickTable, EndPositionsMatchTheReference) {
   const auto game = makeAnalysisGame();
   for (int round = 0; round < 240; ++round) {
     const int cardsPerHand = 1 + round % 3;
-    const CardOwners owners = randomEndPosition(random, cardsPerHand);
+    const CardOwners owners = randomDeal(random, cardsPerHand);
     TrickTable table;
     ASSERT_TRUE(computeTrickTable(*game, owners, table));
     ASSERT_EQ(table.cardsPerHand, cardsPerHand);
     for (Seat declarer = 0; declarer < 4; ++declarer)
       for (Strain strain = 0; strain < 5; ++strain) {
-        const ReferencePosition start(owners, strain, nextSeat(declarer));
-        ASSERT_EQ(table.tricks[declarer][strain], cardsPerHand - start.bestTricks())
+        ASSERT_EQ(table.tricks[declarer][strain],
+                  cardsPerHand - referenceTricks(owners, nextSeat(declarer), strain))
             << formatPbnDeal(owners, NORTH) << " declarer " << seatLetter(declarer) << " in "
             << strainName(strain);
       }
@@ -70,8 +76,8 @@ TEST(TrickTable, StrainsOfInterleavedDealsMatchTheWholeTable) {
   const auto parts = makeAnalysisGame();
   for (int round = 0; round < 40; ++round) {
     const int cardsPerHand = 1 + round % 4;
-    const CardOwners deals[2] = {randomEndPosition(random, cardsPerHand),
-                                 randomEndPosition(random, cardsPerHand)};
+    const CardOwners deals[2] = {randomDeal(random, cardsPerHand),
+                                 randomDeal(random, cardsPerHand)};
     TrickTable expected[2];
     TrickTable tables[2];
     bool asked[2][5] = {};
@@ -102,31 +108,26 @@ TEST(MoverValues, PositionsAlongThePlayMatchTheReference) {
   const auto game = makeAnalysisGame();
   for (int round = 0; round < 400; ++round) {
     const int cardsPerHand = 2 + round % 3;
-    const CardOwners owners = randomEndPosition(random, cardsPerHand);
+    const CardOwners owners = randomDeal(random, cardsPerHand);
     const Strain strain = static_cast<Strain>(random() % 5);
     const Seat leader = static_cast<Seat>(random() % 4);
-    ReferencePosition reference(owners, strain, leader);
-    std::vector<CardIndex> played;
     const int playCount = static_cast<int>(random() % (4 * cardsPerHand));
-    for (int card = 0; card < playCount; ++card) {
-      const std::vector<CardIndex> legal = reference.legalCards();
-      played.push_back(legal[random() % legal.size()]);
-      reference.play(played.back());
-    }
+    const std::vector<CardIndex> played = randomPlay(random, owners, leader, strain, playCount);
 
     const ReplayOutcome outcome = replayPosition(*game, owners, strain, leader, played);
     ASSERT_EQ(outcome.fault, PlayFault::NONE);
     std::vector<CardValue> values;
     ASSERT_TRUE(computeMoverValues(*game, values));
-    EXPECT_EQ(game->play.toMove, reference.toMove);
-    std::vector<CardIndex> legal = reference.legalCards();
+    EXPECT_EQ(game->play.toMove, referenceToMove(owners, played, leader, strain));
+    std::vector<CardIndex> legal = referenceLegalCards(owners, played, leader, strain);
+    const std::vector<int> expected = referenceCardValues(owners, played, leader, strain);
     std::sort(legal.begin(), legal.end(), [](CardIndex a, CardIndex b) {
       return suitOf(a) != suitOf(b) ? suitOf(a) < suitOf(b) : rankOf(a) > rankOf(b);
     });
     ASSERT_EQ(values.size(), legal.size()) << formatPbnDeal(owners, NORTH);
     for (std::size_t at = 0; at < legal.size(); ++at) {
       ASSERT_EQ(values[at].card, legal[at]);
-      ASSERT_EQ(values[at].tricks, reference.valueOf(legal[at]))
+      ASSERT_EQ(values[at].tricks, expected[legal[at]])
           << formatPbnDeal(owners, NORTH) << " " << strainName(strain) << " leader "
           << seatLetter(leader) << " after " << played.size() << " cards, " << cardName(legal[at]);
     }

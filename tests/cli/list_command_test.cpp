@@ -133,13 +133,19 @@ TEST(JsonString, EscapesWhatJsonRequiresAndKeepsTheOutputValidUtf8) {
   for (const auto& entry : cases) EXPECT_EQ(jsonString(entry.text), entry.json) << entry.text;
 }
 
-TEST(JsonObjectWriter, SeparatesMembers) {
-  std::ostringstream out;
-  JsonObjectWriter(out).text("a", "x").number("b", -12).raw("c", "[1,2]").close();
-  EXPECT_EQ(out.str(), "{\"a\":\"x\",\"b\":-12,\"c\":[1,2]}");
-  std::ostringstream empty;
-  JsonObjectWriter(empty).close();
-  EXPECT_EQ(empty.str(), "{}");
+TEST(JsonWriter, NestsObjectsAndArraysWithTheSeparatorsInTheirPlaces) {
+  JsonWriter json;
+  json.beginObject().text("a", "x").number("b", -12).null("c").beginArray("d");
+  json.number(1).beginObject().endObject().beginArray().endArray().text("e\"").null();
+  json.beginArray().beginObject().number("f", 0).endObject().endArray().endArray();
+  json.beginObject("g").beginObject("h").endObject().beginArray("i").number(2).endArray();
+  json.endObject().endObject();
+  EXPECT_EQ(json.json(),
+            "{\"a\":\"x\",\"b\":-12,\"c\":null,\"d\":[1,{},[],\"e\\\"\",null,[{\"f\":0}]],"
+            "\"g\":{\"h\":{},\"i\":[2]}}");
+  EXPECT_EQ(JsonWriter().beginObject().endObject().json(), "{}");
+  EXPECT_EQ(JsonWriter().beginObject().text("k\u00e9y\n", "v").endObject().json(),
+            "{\"k\u00e9y\\n\":\"v\"}");
 }
 
 }  // namespace

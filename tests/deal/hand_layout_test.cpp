@@ -39,7 +39,8 @@ TEST(BuildHandLayout, FullDealFillsEverySlotAndIsStable) {
   owners = noOwners();
   for (Rank rank = 0; rank < 13; ++rank) owners[cardOf(SPADES, rank)] = WEST;
   buildHandLayout(owners, first);
-  for (int slot = 0; slot < 13; ++slot) EXPECT_EQ(first[WEST * 13 + slot], cardOf(SPADES, ACE - slot));
+  for (int slot = 0; slot < 13; ++slot)
+    EXPECT_EQ(first[WEST * 13 + slot], cardOf(SPADES, ACE - slot));
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ TEST_P(ParseHandsFault, ReportsTheFirstFault) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, ParseHandsFault,
     ::testing::Values(
-        FaultCase{"SameTextEverywhere", {FULL_SUIT, FULL_SUIT, FULL_SUIT, FULL_SUIT}, IDS_CARD_USED_TWICE},
+        FaultCase{"SameTextEverywhere",
+                  {FULL_SUIT, FULL_SUIT, FULL_SUIT, FULL_SUIT},
+                  IDS_CARD_USED_TWICE},
         FaultCase{"TenWrittenAsDigits", {u"A10", u"", u"", u""}, IDS_INVALID_CHARACTER},
         FaultCase{"BlankBetweenCards", {u"A K", u"", u"", u""}, IDS_INVALID_CHARACTER},
         FaultCase{"NonAscii", {u"A\u00c4", u"", u"", u""}, IDS_INVALID_CHARACTER},
@@ -40,9 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FourteenthCard", {FULL_SUIT + u".2", u"", u"", u""}, IDS_TOO_MANY_CARDS},
         // West and North blank: reported when North's text ends, before East is read.
         FaultCase{"TwoBlank", {u"", u"...", u"X", u"X"}, IDS_MORE_THAN_ONE_EMPTY},
-        FaultCase{"DifferentSizes", {FULL_SUIT, u".AKQJT98765432", u"..AK", u""}, IDS_DIFFERENT_CARD_COUNTS},
-        FaultCase{"SizeFaultBeforeLaterCharacter", {u"AK", u".A", u"X", u""}, IDS_DIFFERENT_CARD_COUNTS},
-        FaultCase{"BlankInPartialDeal", {u"AKQJT", u".AKQJT", u"..AKQJT", u""}, IDS_BLANK_IN_PARTIAL_DEAL}),
+        FaultCase{"DifferentSizes",
+                  {FULL_SUIT, u".AKQJT98765432", u"..AK", u""},
+                  IDS_DIFFERENT_CARD_COUNTS},
+        FaultCase{
+            "SizeFaultBeforeLaterCharacter", {u"AK", u".A", u"X", u""}, IDS_DIFFERENT_CARD_COUNTS},
+        FaultCase{"BlankInPartialDeal",
+                  {u"AKQJT", u".AKQJT", u"..AKQJT", u""},
+                  IDS_BLANK_IN_PARTIAL_DEAL}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
 
 TEST(ParseHands, ReadsSuitsInOrderInEitherCase) {
@@ -57,7 +64,8 @@ TEST(ParseHands, ReadsSuitsInOrderInEitherCase) {
 }
 
 TEST(ParseHands, BlankHandReceivesTheCardsNobodyNamed) {
-  const HandsParse parse = parseHands({u"...", u"AKQJT98765432", u".AKQJT98765432", u"..AKQJT98765432"});
+  const HandsParse parse =
+      parseHands({u"...", u"AKQJT98765432", u".AKQJT98765432", u"..AKQJT98765432"});
   ASSERT_EQ(parse.messageId, 0);
   EXPECT_EQ(parse.handSize, 13);
   for (Rank rank = 0; rank < 13; ++rank) EXPECT_EQ(parse.owners[cardOf(CLUBS, rank)], WEST);
@@ -74,8 +82,9 @@ TEST(ParseHands, FourSmallHandsMakeAPartialDeal) {
 
 TEST(FormatHands, WritesLowerCaseWithThreeDotsAndEmptyVoids) {
   CardOwners owners = noOwners();
-  for (CardIndex card : {cardOf(SPADES, ACE), cardOf(SPADES, 11), cardOf(SPADES, 10), cardOf(HEARTS, TEN),
-                         cardOf(HEARTS, 7), cardOf(HEARTS, 6), cardOf(CLUBS, 9), cardOf(CLUBS, 0)})
+  for (CardIndex card :
+       {cardOf(SPADES, ACE), cardOf(SPADES, 11), cardOf(SPADES, 10), cardOf(HEARTS, TEN),
+        cardOf(HEARTS, 7), cardOf(HEARTS, 6), cardOf(CLUBS, 9), cardOf(CLUBS, 0)})
     owners[card] = NORTH;
   HandLayout layout;
   buildHandLayout(owners, layout);
@@ -85,9 +94,8 @@ TEST(FormatHands, WritesLowerCaseWithThreeDotsAndEmptyVoids) {
 }
 
 TEST(FormatHands, RoundTripsFullAndPartialDeals) {
-  for (const Texts& typed :
-       {Texts{u"AKQJT98765432", u".AKQJT98765432", u"..AKQJT98765432", u""},
-        Texts{u"A2.K3", u"Q4.J5", u"T6.97", u"8.4.2.3"}}) {
+  for (const Texts& typed : {Texts{u"AKQJT98765432", u".AKQJT98765432", u"..AKQJT98765432", u""},
+                             Texts{u"A2.K3", u"Q4.J5", u"T6.97", u"8.4.2.3"}}) {
     const HandsParse first = parseHands(typed);
     ASSERT_EQ(first.messageId, 0);
     HandLayout layout;

@@ -3,38 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "play/engine_input.h"
+#include "tests/support/reference_solver.h"
+
 namespace tricklet::testing {
 
 namespace {
-
-// Who wins the trick so far, replayed from scratch with external suits.
-struct TrickState {
-  Seat toMove;
-  int cardsInTrick;
-  CardIndex winningCard;
-  Seat winningSeat;
-};
-
-bool beats(CardIndex card, CardIndex winner, Strain strain) {
-  if (suitOf(card) == suitOf(winner)) return rankOf(card) > rankOf(winner);
-  return suitOf(card) == strain;
-}
-
-TrickState replayTricks(const std::vector<CardIndex>& played, Seat leader, Strain strain) {
-  TrickState state{leader, 0, NO_CARD, NO_SEAT};
-  for (CardIndex card : played) {
-    if (state.cardsInTrick == 0 || beats(card, state.winningCard, strain)) {
-      state.winningCard = card;
-      state.winningSeat = state.toMove;
-    }
-    if (++state.cardsInTrick == 4) {
-      state = {state.winningSeat, 0, NO_CARD, NO_SEAT};
-    } else {
-      state.toMove = nextSeat(state.toMove);
-    }
-  }
-  return state;
-}
 
 int rankOfLetter(char letter) {
   const std::string letters = "23456789TJQKA";
@@ -68,42 +42,6 @@ SearchPosition positionFromHands(const char* west, const char* north, const char
     }
   }
   return position;
-}
-
-std::vector<CardIndex> playableCards(const CardOwners& owners, const std::vector<CardIndex>& played,
-                                     Seat leader, Strain strain) {
-  const TrickState state = replayTricks(played, leader, strain);
-  std::vector<bool> gone(52, false);
-  for (CardIndex card : played) gone[card] = true;
-  std::vector<CardIndex> held;
-  for (CardIndex card = 0; card < 52; ++card)
-    if (owners[card] == state.toMove && !gone[card]) held.push_back(card);
-  if (state.cardsInTrick == 0) return held;
-  const Suit led = suitOf(played[played.size() - state.cardsInTrick]);
-  std::vector<CardIndex> following;
-  for (CardIndex card : held)
-    if (suitOf(card) == led) following.push_back(card);
-  return following.empty() ? held : following;
-}
-
-CardOwners randomDeal(std::mt19937& random, int cardsPerHand) {
-  std::vector<CardIndex> deck(52);
-  for (CardIndex card = 0; card < 52; ++card) deck[card] = card;
-  std::shuffle(deck.begin(), deck.end(), random);
-  CardOwners owners = noOwners();
-  for (int k = 0; k < 4 * cardsPerHand; ++k) owners[deck[k]] = k % 4;
-  return owners;
-}
-
-std::vector<CardIndex> randomPlay(std::mt19937& random, const CardOwners& owners, Seat leader,
-                                  Strain strain, int count) {
-  std::vector<CardIndex> played;
-  for (int k = 0; k < count; ++k) {
-    const std::vector<CardIndex> cards = playableCards(owners, played, leader, strain);
-    played.push_back(
-        cards[std::uniform_int_distribution<std::size_t>(0, cards.size() - 1)(random)]);
-  }
-  return played;
 }
 
 void EngineFixture::installDeal(const EnginePosition& position) {
@@ -155,16 +93,9 @@ void EngineFixture::loadCardValuesJob(const EnginePosition& position) {
   installDeal(position);
   for (CardIndex card : position.played) replay(card);
   Engine& e = *engine;
-  SearchPosition& search = e.position;
-  search.strainIndex = position.strain;
-  search.trumpsActive = play.isTrumpContract;
-  for (int suit = 0; suit < 4; ++suit) {
-    search.inPlay[suit] = board.remaining[suit];
-    for (Seat seat = 0; seat < 4; ++seat)
-      search.holdings[seat * 4 + suit] = board.hands[seat][suit];
-  }
+  loadEngineInput(e, board, play);
   const std::vector<CardIndex> cards =
-      playableCards(position.owners, position.played, position.leader, position.strain);
+      referenceLegalCards(position.owners, position.played, position.leader, position.strain);
   for (CardIndex card = 0; card < 52; ++card)
     e.cardValues[play.playIndex][card].store(
         std::find(cards.begin(), cards.end(), card) == cards.end() ? -1 : 0);
@@ -177,11 +108,7 @@ void EngineFixture::loadContractTableJob(const EnginePosition& position, int bou
   installDeal(EnginePosition{position.owners, NOTRUMP, position.leader, {}});
   play.playIndex = -1;
   Engine& e = *engine;
-  for (int suit = 0; suit < 4; ++suit) {
-    e.position.inPlay[suit] = board.remaining[suit];
-    for (Seat seat = 0; seat < 4; ++seat)
-      e.position.holdings[seat * 4 + suit] = board.hands[seat][suit];
-  }
+  loadEngineInput(e, board, play);
   e.contractTableBound = bound;
   e.contractTableReady.store(0);
   e.stopRequested.store(0);

@@ -1,14 +1,14 @@
 // Test positions for the engine: a deal, a strain and the cards played so far, loaded into
 // an engine the way the program's job starts do (board rotated for the strain, the trick in
-// progress replayed with the trick rules).
+// progress replayed with the trick rules, then handed over by loadEngineInput).
 #pragma once
 
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/engine.h"
 #include "play/board_position.h"
+#include "tests/support/random_deals.h"
 
 namespace tricklet::testing {
 
@@ -21,7 +21,7 @@ struct EnginePosition {
 
 class EngineFixture {
  public:
-  EngineFixture() : engine(std::make_unique<Engine>(play, board)) {}
+  EngineFixture() : engine(std::make_unique<Engine>()) {}
 
   // Installs the position and prepares the engine for the card-values job of it.
   void loadCardValuesJob(const EnginePosition& position);
@@ -47,16 +47,5 @@ SearchPosition positionFromHands(const char* west, const char* north, const char
 
 // The ranks of a suit text such as "AQT2".
 SuitMask ranks(const char* text);
-
-// Cards of seat that may be played now, by the trick rules, in external numbering.
-std::vector<CardIndex> playableCards(const CardOwners& owners, const std::vector<CardIndex>& played,
-                                     Seat leader, Strain strain);
-
-// A random deal of cardsPerHand cards a hand.
-CardOwners randomDeal(std::mt19937& random, int cardsPerHand);
-
-// A random legal play of count cards from the leader's first card.
-std::vector<CardIndex> randomPlay(std::mt19937& random, const CardOwners& owners, Seat leader,
-                                  Strain strain, int count);
 
 }  // namespace tricklet::testing

@@ -55,26 +55,27 @@ SuitOrder leadOrder(const SearchPosition& position, Seat leader) {
   return rankLeadSuits(position, lengths, leader);
 }
 
-TEST(RankLeadSuits, NotrumpCountsOpponentsLengthsAndMastersOnly) {
-  // Spades 51 (West's master), hearts 49, diamonds 48 (South's two), clubs 49: North's
-  // club void costs nothing in notrump, and equal scores keep the lower suit first.
+TEST(RankLeadSuits, NotrumpCountsMastersOnly) {
+  // Diamonds 55 (partner's master, an entry), hearts 52 (West's master), spades and clubs
+  // 50: North's club void costs nothing in notrump, and equal scores keep the lower suit
+  // first.
   const SearchPosition position =
-      positionFromHands("A.K.Q.J", "2.2.2.", "3.3.3.", "K.A.AT.A", false);
-  EXPECT_EQ(leadOrder(position, WEST), (SuitOrder{0, 1, 3, 2}));
+      positionFromHands("2.A.2.2", "3.3.3.", "4.4.A.3", "5.5.4.4", false);
+  EXPECT_EQ(leadOrder(position, WEST), (SuitOrder{2, 1, 0, 3}));
 }
 
 TEST(RankLeadSuits, TrumpScores) {
   // The opponents hold no trumps: trumps score 0 and come last; partner's ruff counts for
-  // clubs (51), hearts and diamonds score 49.
+  // clubs (52), hearts and diamonds score 50.
   EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", ".3.3.5", "Q.4.4.", ".5.5.3", true), WEST),
             (SuitOrder{3, 1, 2, 0}));
   // Partner has no trumps and the leader is as long as either opponent: trumps score 100.
   EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", "Q.3.3.3", ".4.4.54", "JT.5.5.", true), WEST)[0],
             0);
-  // Both opponents void in diamonds with trumps: 52 - 3 = 49, marked down once, not twice;
-  // trumps 48, hearts and clubs 51.
+  // Both opponents void in diamonds with trumps: 52 - 15 = 37, marked down once, not twice,
+  // and after trumps (48); hearts and clubs 52.
   EXPECT_EQ(leadOrder(positionFromHands("2.A.K.Q", "43.2..2", "5..3.3", "6.3..4", true), WEST),
-            (SuitOrder{1, 3, 2, 0}));
+            (SuitOrder{1, 3, 0, 2}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "pbn/game_list.h"
 #include "pbn/game_tags.h"
@@ -249,6 +250,54 @@ TEST(LoadPbnGame, SeeksToTheGamesOffset) {
   ASSERT_TRUE(load.loaded);
   EXPECT_EQ(load.deal.handSize, 4);
   EXPECT_EQ(load.deal.declarer, EAST);
+}
+
+// "#" takes a tag's value from the nearest earlier game that gave it one; with none it is the
+// unusable value it always was.
+TEST(LoadPbnGame, HashCopiesDealDeclarerAndContractFromEarlierGames) {
+  const std::vector<std::string> games = {
+      "[Event \"no deal\"]\n[Declarer \"#\"]\n",
+      DEAL_TAG + "[Declarer \"E\"]\n[Contract \"2D\"]\n",
+      "[Deal \"#\"]\n[Declarer \"#\"]\n[Contract \"#\"]\n",
+      PARTIAL_DEAL_TAG + "[Declarer \"#\"]\n[Contract \"3NT\"]\n",
+      "[Deal \"#\"]\n[Contract \"#\"]\n[Declarer \"N\"]\n",
+  };
+  std::string text;
+  std::vector<int> offsets;
+  for (const std::string& game : games) {
+    offsets.push_back(static_cast<int>(text.size()));
+    text += game + "\n";
+  }
+  const Load copied = loadText(text, offsets[2]);
+  ASSERT_TRUE(copied.loaded);
+  EXPECT_EQ(copied.deal.handSize, 13);
+  EXPECT_EQ(copied.deal.owners[cardOf(SPADES, ACE)], NORTH);
+  EXPECT_EQ(copied.deal.declarer, EAST);
+  EXPECT_EQ(copied.deal.strain, DIAMONDS);
+  EXPECT_EQ(copied.deal.level, 2);
+
+  // The Declarer "#" before it gave nothing: the value comes from two games back.
+  const Load skipping = loadText(text, offsets[3]);
+  ASSERT_TRUE(skipping.loaded);
+  EXPECT_EQ(skipping.deal.declarer, EAST);
+  EXPECT_EQ(skipping.deal.strain, NOTRUMP);
+
+  const Load nearest = loadText(text, offsets[4]);
+  ASSERT_TRUE(nearest.loaded);
+  EXPECT_EQ(nearest.deal.handSize, 4) << "the nearest earlier deal";
+  EXPECT_EQ(nearest.deal.declarer, NORTH);
+  EXPECT_EQ(nearest.deal.strain, NOTRUMP);
+
+  // In the first game "#" copies nothing.
+  const Load noDeal = loadText("[Deal \"#\"]\n\n" + games[1]);
+  EXPECT_FALSE(noDeal.loaded);
+  EXPECT_EQ(noDeal.failure, 0);
+  for (const char* contractTags :
+       {"[Declarer \"#\"]\n[Contract \"4S\"]\n", "[Declarer \"S\"]\n[Contract \"#\"]\n"}) {
+    const Load load = loadText(DEAL_TAG + contractTags + "\n" + games[1]);
+    ASSERT_TRUE(load.loaded) << contractTags;
+    EXPECT_EQ(load.deal.declarer, NO_SEAT) << contractTags;
+  }
 }
 
 // Every arranged trick is four cards of four seats in clockwise order, the first led by the

@@ -129,6 +129,25 @@ TEST(Tokenizer, LeavesThePositionAtTheFirstUnconsumedByte) {
   EXPECT_EQ(atEnd.reader.position, 2);
 }
 
+// Where a token ends, whatever the tokenizer read past it and gave back.
+TEST(Tokenizer, TokenEndExcludesWhatWasReadPastTheToken) {
+  const struct {
+    std::string bytes;
+    int end;
+  } cases[] = {
+      {"ab\r\nx", 2},    {"ab\rx", 2},   {"ab\r", 2},     {"ab", 2},
+      {"\"ab\"\r\n", 4}, {"\"ab\r", 3},  {"\"ab\\\r", 4}, {"\"ab\r\nx", 5},
+      {"$12\r\n", 3},    {"=1=\r\n", 3}, {"=1\r\n", 2},   {"^\r\n", 1},
+      {"^S\r\n", 2},     {"^\r", 1},     {"]\r\n", 1},    {"\xe9\r\n", 1},
+  };
+  for (const auto& test : cases) {
+    MemoryPbn pbn(test.bytes);
+    char text[PBN_TEXT_SIZE];
+    nextToken(pbn.reader, text);
+    EXPECT_EQ(pbn.reader.tokenEnd, test.end) << testing::PrintToString(test.bytes);
+  }
+}
+
 TEST(Tokenizer, BlankLinePositionIsTheNextGamesFirstByte) {
   for (const std::string& bytes : {std::string("]\n\n[x"), std::string("]\r\n\r\n[x"),
                                    std::string("]\r\r[x"), std::string("] ;c\r\n \r\n[x")}) {

@@ -1,8 +1,12 @@
-// A game read from a PBN file becomes the loaded deal in table mode, ready for Replay.
+// The deal the user chose becomes the loaded deal: a file's game waits in the contract table
+// ready for Replay, a typed deal without a contract waits there with nothing to replay, and
+// a typed contract starts play at once.
 #include "play/install_deal.h"
 
 #include <gtest/gtest.h>
 
+#include "play/board_position.h"
+#include "play/play_operations.h"
 #include "play_fixtures.h"
 
 namespace tricklet {
@@ -10,21 +14,18 @@ namespace {
 
 using fixtures::card;
 
-TEST(InstallRecordedDeal, ShowsTheDealAndWaitsInTheTableWithTheRecordedGame) {
+TEST(InstallChosenDeal, AFileGameShowsTheDealAndWaitsInTheTableWithTheRecordedGame) {
   fixtures::CountingGame session;
   Game& game = session.game;
-  RecordedDeal deal{};
-  deal.owners = fixtures::dealOf(u"AK2...", u"543...", u"QJ6...", u"T98...");
-  deal.handSize = 3;
-  deal.declarer = EAST;
-  deal.strain = HEARTS;
-  deal.level = 0;
-  for (CardIndex& slot : deal.play) slot = NO_CARD;
-  deal.play[0] = card("SQ");
-  installRecordedDeal(game, deal);
+  ChosenDeal chosen =
+      dealWithoutContract(fixtures::dealOf(u"AK2...", u"543...", u"QJ6...", u"T98..."), 3);
+  chosen.deal.declarer = EAST;
+  chosen.deal.strain = HEARTS;
+  chosen.deal.play[0] = card("SQ");
+  installChosenDeal(game, chosen);
 
   EXPECT_EQ(game.display.handLayout[EAST * 13], card("SQ"));
-  for (int left : game.display.cardsLeft) EXPECT_EQ(left, 3);
+  for (Seat seat = 0; seat < 4; ++seat) EXPECT_EQ(cardsLeft(game.board, seat), 3);
   EXPECT_EQ(game.board.cardsPerHand, 3);
   EXPECT_EQ(game.play.playIndex, -1);
   EXPECT_EQ(game.play.contractFromTable, 1);
@@ -36,6 +37,36 @@ TEST(InstallRecordedDeal, ShowsTheDealAndWaitsInTheTableWithTheRecordedGame) {
   ASSERT_TRUE(replayNext(game));
   EXPECT_EQ(game.play.playIndex, 1);
   EXPECT_FALSE(replayNext(game)) << "the recorded play ends";
+}
+
+TEST(InstallChosenDeal, ATypedDealStartsTheTableOrTheTypedContract) {
+  struct Case {
+    Seat openingLeader;
+    Strain trumps;
+    int playIndex;  // -1: the contract table
+    Seat toMove;
+  };
+  const Case cases[] = {{NO_SEAT, SPADES, -1, NO_SEAT}, {EAST, HEARTS, 0, EAST}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.openingLeader);
+    fixtures::CountingGame session;
+    Game& game = session.game;
+    ChosenDeal chosen =
+        dealWithoutContract(fixtures::dealOf(u"AK2...", u"543...", u"QJ6...", u"T98..."), 3);
+    chosen.openingLeader = c.openingLeader;
+    chosen.trumps = c.trumps;
+    installChosenDeal(game, chosen);
+
+    EXPECT_EQ(game.board.cardsPerHand, 3);
+    for (Seat seat = 0; seat < 4; ++seat) EXPECT_EQ(cardsLeft(game.board, seat), 3);
+    EXPECT_EQ(game.play.playIndex, c.playIndex);
+    if (c.playIndex == 0) {
+      EXPECT_EQ(game.play.toMove, c.toMove);
+      EXPECT_EQ(game.play.strain, c.trumps);
+    }
+    EXPECT_EQ(game.recorded.recordedDeclarer, NO_SEAT);
+    EXPECT_FALSE(replayNext(game)) << "a typed deal has no recorded game";
+  }
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ struct Notifications {
   std::atomic<int> done{0};
   std::atomic<int> failed{0};
   AnalysisNotify recorder() {
-    return [this](unsigned message) { ++(message == WM_ANALYSIS_DONE ? done : failed); };
+    return
+        [this](AnalysisOutcome outcome) { ++(outcome == AnalysisOutcome::DONE ? done : failed); };
   }
 };
 
@@ -58,12 +59,7 @@ struct CountingGame {
   Game game{notes.recorder()};
 
   // What the window does when it installs a deal.
-  void showDeal(const CardOwners& owners) {
-    buildHandLayout(owners, game.display.handLayout);
-    int cards = 0;
-    for (int owner : owners) cards += owner >= 0;
-    for (int& left : game.display.cardsLeft) left = cards / 4;
-  }
+  void showDeal(const CardOwners& owners) { buildHandLayout(owners, game.display.handLayout); }
 };
 
 // The position and the trick in progress, for comparing two moments of a game. Between

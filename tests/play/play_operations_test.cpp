@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "play/board_position.h"
 #include "play_fixtures.h"
 
 namespace tricklet {
@@ -129,6 +130,18 @@ TEST(Navigation, BackAndForwardOverATrickBoundaryRestoreThePositionWithoutSearch
   }
   EXPECT_FALSE(canGoForward(game));
   EXPECT_EQ(session.notes.done, searches) << "every position on the way was complete";
+}
+
+// What each hand shows follows the board, whatever the suit rotation of the contract.
+TEST(CardsLeft, CountTheCardsStillHeldThroughPlayAndBack) {
+  CountingGame session;
+  Game& game = session.game;
+  startWithContract(game, WEST, HEARTS, threeCardDeal());
+  ASSERT_TRUE(playCard(game, card("S2")));
+  EXPECT_EQ(cardsLeft(game.board, WEST), 2);
+  for (Seat seat : {NORTH, EAST, SOUTH}) EXPECT_EQ(cardsLeft(game.board, seat), 3);
+  takeBack(game);
+  EXPECT_EQ(cardsLeft(game.board, WEST), 3);
 }
 
 TEST(Navigation, PlayingAnotherCardAfterBackCutsTheHistory) {

@@ -3,28 +3,20 @@
 // must be those a fresh engine finds for the same position.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 
 #include "play/play_operations.h"
 #include "play_fixtures.h"
+#include "tests/support/random_deals.h"
 
 namespace tricklet {
 namespace {
 
 using fixtures::CountingGame;
+using testing::randomDeal;
 
 constexpr int DEALS = 80;
 constexpr int OPERATIONS_PER_DEAL = 60;
-
-CardOwners randomDeal(std::mt19937& random, int handSize) {
-  std::vector<CardIndex> cards(52);
-  for (CardIndex index = 0; index < 52; ++index) cards[index] = index;
-  std::shuffle(cards.begin(), cards.end(), random);
-  CardOwners owners = noOwners();
-  for (int dealt = 0; dealt < 4 * handSize; ++dealt) owners[cards[dealt]] = dealt % 4;
-  return owners;
-}
 
 // Some card toMove may play, starting the search at a random card.
 bool playRandomCard(Game& game, std::mt19937& random) {

@@ -1,4 +1,4 @@
-#include "deal/new_deal_dialog_win.h"
+#include "app/new_deal_dialog_win.h"
 
 #include <array>
 #include <string>
@@ -6,7 +6,7 @@
 #include "app/messages_win.h"
 #include "deal/hand_text.h"
 #include "play/game.h"
-#include "play/play_operations.h"
+#include "play/install_deal.h"
 #include "resources/resource_ids.h"
 
 namespace tricklet {
@@ -17,8 +17,14 @@ constexpr int STRAIN_NAMES[5] = {IDS_STRAIN_SPADES, IDS_STRAIN_HEARTS, IDS_STRAI
                                  IDS_STRAIN_CLUBS, IDS_STRAIN_NOTRUMP};
 constexpr int SEAT_NAMES[4] = {IDS_SEAT_WEST, IDS_SEAT_NORTH, IDS_SEAT_EAST, IDS_SEAT_SOUTH};
 
-Game& dialogGame(HWND dialog) {
-  return *reinterpret_cast<Game*>(GetWindowLongPtrW(dialog, DWLP_USER));
+// What the dialog shows when it opens, and where OK leaves the user's choice.
+struct NewDealRequest {
+  const Game& shown;
+  ChosenDeal& chosen;
+};
+
+NewDealRequest& dialogRequest(HWND dialog) {
+  return *reinterpret_cast<NewDealRequest*>(GetWindowLongPtrW(dialog, DWLP_USER));
 }
 
 void fillList(HWND dialog, int listId, const int* stringIds, int count) {
@@ -36,8 +42,9 @@ void enableContractLists(HWND dialog, bool enable) {
   EnableWindow(GetDlgItem(dialog, IDC_OPENING_LEADER), enable);
 }
 
-void initDialog(HWND dialog, Game& game) {
-  SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&game));
+void initDialog(HWND dialog, NewDealRequest& request) {
+  SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&request));
+  const Game& game = request.shown;
   for (Seat seat = WEST; seat <= SOUTH; ++seat)
     SendDlgItemMessageW(dialog, IDC_HAND_WEST + seat, EM_LIMITTEXT, HAND_TEXT_LIMIT, 0);
   fillList(dialog, IDC_TRUMP_SUIT, STRAIN_NAMES, 5);
@@ -63,7 +70,7 @@ int listSelection(HWND dialog, int listId, int highest, int fallback) {
   return selection >= 0 && selection <= highest ? static_cast<int>(selection) : fallback;
 }
 
-bool acceptDeal(HWND dialog, Game& game) {
+bool acceptDeal(HWND dialog, ChosenDeal& chosen) {
   std::array<std::u16string, 4> texts;
   for (Seat seat = WEST; seat <= SOUTH; ++seat) {
     wchar_t text[HAND_TEXT_LIMIT + 1];
@@ -76,16 +83,10 @@ bool acceptDeal(HWND dialog, Game& game) {
     showMessage(nullptr, dialog, parse.messageId, IDS_NEW_DEAL_ERROR, MB_ICONWARNING);
     return false;
   }
-  for (int& left : game.display.cardsLeft) left = parse.handSize;
-  buildHandLayout(parse.owners, game.display.handLayout);
+  chosen = dealWithoutContract(parse.owners, parse.handSize);
   if (IsDlgButtonChecked(dialog, IDC_SPECIFY_CONTRACT) == BST_CHECKED) {
-    const Strain strain = listSelection(dialog, IDC_TRUMP_SUIT, NOTRUMP, NOTRUMP);
-    const Seat leader = listSelection(dialog, IDC_OPENING_LEADER, SOUTH, WEST);
-    startWithContract(game, leader, strain, parse.owners);
-  } else {
-    CardIndex noPlay[52];
-    for (CardIndex& card : noPlay) card = NO_CARD;
-    startWithoutContract(game, parse.owners, NO_SEAT, 0, 0, noPlay);
+    chosen.trumps = listSelection(dialog, IDC_TRUMP_SUIT, NOTRUMP, NOTRUMP);
+    chosen.openingLeader = listSelection(dialog, IDC_OPENING_LEADER, SOUTH, WEST);
   }
   return true;
 }
@@ -93,7 +94,7 @@ bool acceptDeal(HWND dialog, Game& game) {
 INT_PTR CALLBACK newDealDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      initDialog(dialog, *reinterpret_cast<Game*>(lParam));
+      initDialog(dialog, *reinterpret_cast<NewDealRequest*>(lParam));
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
@@ -102,7 +103,7 @@ INT_PTR CALLBACK newDealDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
                               IsDlgButtonChecked(dialog, IDC_SPECIFY_CONTRACT) == BST_CHECKED);
           return TRUE;
         case IDOK:
-          if (acceptDeal(dialog, dialogGame(dialog))) EndDialog(dialog, IDOK);
+          if (acceptDeal(dialog, dialogRequest(dialog).chosen)) EndDialog(dialog, IDOK);
           return TRUE;
         case IDCANCEL:
           EndDialog(dialog, 0);
@@ -115,9 +116,10 @@ INT_PTR CALLBACK newDealDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
-INT_PTR runNewDealDialog(HINSTANCE instance, HWND owner, Game& game) {
+INT_PTR runNewDealDialog(HINSTANCE instance, HWND owner, const Game& shown, ChosenDeal& chosen) {
+  NewDealRequest request{shown, chosen};
   return DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_NEW_DEAL), owner, newDealDialogProc,
-                         reinterpret_cast<LPARAM>(&game));
+                         reinterpret_cast<LPARAM>(&request));
 }
 
 }  // namespace tricklet

@@ -1,5 +1,6 @@
 // The window side of the game list: the Load Deal dialog's list view as the sink of the
-// scan, opening a file into it, loading a listed game, and showing and hiding the dialog.
+// scan, opening a file into it, loading a listed game (handed to installDeal), and showing
+// and hiding the dialog.
 #pragma once
 
 #include <windows.h>

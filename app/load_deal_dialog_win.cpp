@@ -1,10 +1,11 @@
-#include "pbn/load_deal_dialog_win.h"
+#include "app/load_deal_dialog_win.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
 
 #include "app/app_state_win.h"
-#include "pbn/game_list_win.h"
+#include "app/game_list_win.h"
+#include "app/messages_win.h"
 #include "resources/resource_ids.h"
 
 namespace tricklet {
@@ -23,8 +24,11 @@ void closeFile(HWND dialog) {
 }  // namespace
 
 HWND createLoadDealDialog(HINSTANCE instance, HWND owner) {
-  return CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_LOAD_DEAL), owner, loadDealDialogProc,
-                            0);
+  HWND dialog =
+      CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_LOAD_DEAL), owner, loadDealDialogProc, 0);
+  // Where showing and hiding find the window to disable and enable again.
+  if (dialog) SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(owner));
+  return dialog;
 }
 
 void initGameListColumns(HWND list) {
@@ -56,7 +60,7 @@ void chooseAndOpenFile(HWND dialog) {
   wchar_t filter[FILTER_CAPACITY + 1];
   const int length = LoadStringW(app.appInstance, IDS_PBN_FILTER, filter, FILTER_CAPACITY);
   if (length == 0) {
-    MessageBoxW(dialog, L"Resource error.", L"Error", MB_ICONERROR);
+    showMessage(nullptr, dialog, IDS_RESOURCE_ERROR, IDS_ERROR, MB_ICONERROR);
     return;
   }
   for (int i = 0; i < length; ++i)

@@ -1,13 +1,12 @@
-#include "pbn/game_list_win.h"
+#include "app/game_list_win.h"
 
 #include <commctrl.h>
 
 #include "app/app_state_win.h"
+#include "app/main_window_win.h"
 #include "app/messages_win.h"
-#include "app/table_paint_win.h"
 #include "pbn/game_list.h"
 #include "play/install_deal.h"
-#include "play/presentation.h"
 #include "resources/resource_ids.h"
 
 namespace tricklet {
@@ -101,17 +100,11 @@ void loadGameAt(int row, HWND dialog) {
   item.mask = LVIF_PARAM;
   item.iItem = row;
   int failure = ERROR_OUTOFMEMORY_CODE;
-  RecordedDeal deal;
+  ChosenDeal chosen{};
+  chosen.openingLeader = NO_SEAT;
   if (SendMessageW(gameList(dialog), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)) &&
-      loadPbnGame(app.pbnReader, static_cast<int>(item.lParam), deal, failure)) {
-    installRecordedDeal(app.game, deal);
-    DisplayValues& values = app.game.values;
-    values.selectedSlot = -1;
-    values.selectedSeat = -1;
-    values.selectedStrain = -1;
-    invalidateTable();
-    computeDisplayValues(app.game);
-    suggestCard(app.game);
+      loadPbnGame(app.pbnReader, static_cast<int>(item.lParam), chosen.deal, failure)) {
+    installDeal(chosen);
     hideLoadDealDialog(dialog);
     return;
   }

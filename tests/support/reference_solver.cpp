@@ -1,4 +1,4 @@
-#include "reference_solver.h"
+#include "tests/support/reference_solver.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -101,12 +101,18 @@ void playCard(Minimax& state, CardIndex card) {
   }
 }
 
+Minimax positionAfter(const CardOwners& owners, const std::vector<CardIndex>& played, Seat leader,
+                      Strain strain) {
+  Minimax state = startPosition(owners, leader, strain);
+  for (CardIndex card : played) playCard(state, card);
+  return state;
+}
+
 }  // namespace
 
 std::vector<int> referenceCardValues(const CardOwners& owners, const std::vector<CardIndex>& played,
                                      Seat leader, Strain strain) {
-  Minimax state = startPosition(owners, leader, strain);
-  for (CardIndex card : played) playCard(state, card);
+  Minimax state = positionAfter(owners, played, leader, strain);
   std::vector<int> values(52, -1);
   for (CardSet cards = state.legalCards(); cards; cards &= cards - 1) {
     const CardIndex card = __builtin_ctzll(cards);
@@ -118,6 +124,21 @@ std::vector<int> referenceCardValues(const CardOwners& owners, const std::vector
 int referenceTricks(const CardOwners& owners, Seat leader, Strain strain) {
   Minimax state = startPosition(owners, leader, strain);
   return state.best();
+}
+
+Seat referenceToMove(const CardOwners& owners, const std::vector<CardIndex>& played, Seat leader,
+                     Strain strain) {
+  return positionAfter(owners, played, leader, strain).toMove;
+}
+
+std::vector<CardIndex> referenceLegalCards(const CardOwners& owners,
+                                           const std::vector<CardIndex>& played, Seat leader,
+                                           Strain strain) {
+  std::vector<CardIndex> legal;
+  for (CardSet cards = positionAfter(owners, played, leader, strain).legalCards(); cards;
+       cards &= cards - 1)
+    legal.push_back(__builtin_ctzll(cards));
+  return legal;
 }
 
 }  // namespace tricklet::testing

@@ -6,7 +6,7 @@
 
 namespace tricklet {
 
-// Hidden; null when the template could not be made into a dialog.
+// Hidden, owned by owner; null when the template could not be made into a dialog.
 HWND createLoadDealDialog(HINSTANCE instance, HWND owner);
 
 INT_PTR CALLBACK loadDealDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
