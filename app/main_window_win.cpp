@@ -10,6 +10,7 @@
 #include "app/new_deal_dialog_win.h"
 #include "app/table_hit_test.h"
 #include "app/table_paint_win.h"
+#include "app/window_title_win.h"
 #include "play/board_position.h"
 #include "play/install_deal.h"
 #include "play/play_operations.h"
@@ -278,8 +279,9 @@ void drawButtonNow(int index) {
 
 }  // namespace
 
-void installDeal(const ChosenDeal& chosen) {
+void installDeal(const ChosenDeal& chosen, const wchar_t* sourceFile) {
   installChosenDeal(game(), chosen);
+  updateWindowTitle(sourceFile);
   DisplayValues& values = game().values;
   values.selectedSlot = -1;
   values.selectedSeat = -1;
@@ -306,20 +308,13 @@ void selectContractCell(Seat seat, Strain strain) {
   HDC dc = GetDC(app.mainWindow);
   HGDIOBJ previousFont = SelectObject(dc, app.draw.tableFont);
   HGDIOBJ previousPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-  SetTextColor(dc, RGB(0, 0, 0));
+  SetTextColor(dc, colorRef(TEXT_COLOUR));
   const Seat oldSeat = values.selectedSeat;
   const Strain oldStrain = values.selectedStrain;
   values.selectedSeat = seat;
   values.selectedStrain = strain;
-  const Seat recordedDeclarer = game().recorded.recordedDeclarer;
-  const auto redraw = [&](Seat cellSeat, Strain cellStrain) {
-    drawContractCell(
-        dc, cellStrain, cellSeat,
-        contractRowLeft(app.geometry, cellSeat, recordedDeclarer) + CELL_PITCH * cellStrain,
-        app.geometry.stripRects[cellSeat].top);
-  };
-  if (oldSeat >= 0 && oldStrain >= 0) redraw(oldSeat, oldStrain);
-  if (seat >= 0 && strain >= 0) redraw(seat, strain);
+  if (oldSeat >= 0 && oldStrain >= 0) drawContractCell(dc, oldStrain, oldSeat);
+  if (seat >= 0 && strain >= 0) drawContractCell(dc, strain, seat);
   SelectObject(dc, previousPen);
   SelectObject(dc, previousFont);
   ReleaseDC(app.mainWindow, dc);

@@ -22,8 +22,9 @@ constexpr UINT WM_ANALYSIS_FAILED = WM_APP + 0x70;
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Makes the chosen deal the loaded one and repaints the whole table with no selection, its
-// first values and the suggestion.
-void installDeal(const ChosenDeal& chosen);
+// first values and the suggestion; the title names sourceFile, the file of a loaded game
+// (null for a typed deal).
+void installDeal(const ChosenDeal& chosen, const wchar_t* sourceFile = nullptr);
 
 void handleClick(int x, int y);
 void selectPreviousCard();

@@ -1,5 +1,6 @@
 #include "app/table_content.h"
 
+#include "deal/par.h"
 #include "play/board_position.h"
 
 namespace tricklet {
@@ -83,6 +84,17 @@ bool optimalResult(const Game& game, TrickTotals& totals) {
     totals.northSouth = cards - best - play.eastWestTricks;
   }
   return true;
+}
+
+Seat gameDealer(const Game& game) {
+  const std::string& dealer = game.facts.dealer;
+  return dealer.size() == 1 ? seatFromLetter(dealer[0]) : NO_SEAT;
+}
+
+bool isSeatVulnerable(const Game& game, Seat seat) {
+  Vulnerability vulnerability{};
+  return parseVulnerability(game.facts.vulnerable, vulnerability) &&
+         isVulnerable(vulnerability, sideOf(seat));
 }
 
 int formatValue(int value, wchar_t text[4]) {

@@ -48,6 +48,11 @@ TrickTotals tricksWon(const Game& game);
 // The final totals if everybody plays best from here; false while the values are pending.
 bool optimalResult(const Game& game, TrickTotals& totals);
 
+// The dealer and the vulnerable seats of a game loaded from a file, from its Dealer and
+// Vulnerable tags; NO_SEAT and false where the game does not give them (a typed deal).
+Seat gameDealer(const Game& game);
+bool isSeatVulnerable(const Game& game, Seat seat);
+
 // "?" for a negative value, else the decimal digits (at most "13").
 int formatValue(int value, wchar_t text[4]);
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cli/deal_analysis.h"
-#include "cli/par.h"
 #include "cli/tag_locations.h"
+#include "deal/par.h"
 
 namespace tricklet::cli {
 

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "resources/message_texts.h"
+
 namespace tricklet::cli {
 
 namespace {
@@ -53,9 +55,7 @@ class ProgressLine {
   std::size_t drawnWidth = 0;
 };
 
-BatchItemResult outOfMemoryResult() {
-  return {{}, "tricklet-cli: Unknown Error; possibly out of memory.\n", true};
-}
+BatchItemResult outOfMemoryResult() { return {{}, "tricklet-cli: " TEXT_UNKNOWN_ERROR "\n", true}; }
 
 }  // namespace
 

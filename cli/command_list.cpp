@@ -1,5 +1,6 @@
-// list: the games of PBN files as the Load Deal dialog lists them, in file order.
-#include <optional>
+// list: the games of PBN and LIN files as the Load Deal dialog lists them, in file order.
+#include <istream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -12,8 +13,9 @@
 #include "cli/terminal_text.h"
 #include "pbn/code_page_1252.h"
 #include "pbn/game_list.h"
-#include "platform/console.h"
+#include "pbn/lin_file.h"
 #include "platform/memory_file.h"
+#include "resources/resource_ids.h"
 
 namespace tricklet::cli {
 
@@ -49,6 +51,31 @@ void printJsonRow(std::ostream& out, const std::string& file, int game,
   out << json.endObject().json() << '\n';
 }
 
+// The rows of a LIN file's boards or a PBN file's games. False with the reason.
+bool readFileRows(const std::string& file, std::istream& in, GameRowCollector& rows,
+                  std::string& error) {
+  rows.clearGameRows();
+  std::string bytes;
+  if (!readSourceBytes(file, in, bytes, error)) return false;
+  if (isLinFile(file, bytes)) {
+    for (const LinBoard& board : readLinBoards(bytes)) {
+      GameRowCollector::Row row{board.position, linBoardDescription(board), {}, {}};
+      for (int seat = 0; seat < 4; ++seat) row.names[seat] = board.names[seat];
+      rows.rows.push_back(std::move(row));
+    }
+    if (rows.rows.empty()) error = pbnMessageText(IDS_NOT_A_LIN_FILE);
+    return !rows.rows.empty();
+  }
+  MemoryFile source(bytes.data(), bytes.size());
+  const auto reader = std::make_unique<PbnReader>();
+  startPbnReader(*reader, source);
+  int failure = 0;
+  std::int32_t faultOffset = -1;
+  if (scanPbnGames(*reader, rows, failure, &faultOffset)) return true;
+  error = scanFailureText(*reader, failure, faultOffset);
+  return false;
+}
+
 }  // namespace
 
 int listCommand(const ParsedOptions& options, const CommandStreams& streams,
@@ -59,30 +86,11 @@ int listCommand(const ParsedOptions& options, const CommandStreams& streams,
     usageError = "no file given";
     return USAGE_ERROR;
   }
-  PbnReader reader;
   GameRowCollector rows;
   int status = 0;
   for (const std::string& file : files) {
-    // Standard input is read whole, since the reader seeks; a file is read where it lies.
-    std::string input;
-    std::optional<MemoryFile> inputBytes;
     std::string error;
-    std::uint32_t openError = 0;
-    if (file == "-") {
-      if (readSourceBytes(file, streams.in, input, error)) {
-        startPbnReader(reader, inputBytes.emplace(input.data(), input.size()));
-      }
-    } else if (openSourceFile(reader.systemFile, file, openError)) {
-      startPbnReader(reader, reader.systemFile);
-    } else {
-      error = fileFailureText(static_cast<int>(openError));
-    }
-    int failure = 0;
-    std::int32_t faultOffset = -1;
-    if (error.empty() && !scanPbnGames(reader, rows, failure, &faultOffset))
-      error = scanFailureText(reader, failure, faultOffset);
-    closePbnFile(reader);
-    if (!error.empty()) {
+    if (!readFileRows(file, streams.in, rows, error)) {
       streams.err << "tricklet-cli list: " << printable(file) << ": " << error << '\n';
       status = 1;
       continue;

@@ -1,5 +1,6 @@
 // tricklet-cli review: the review of every game's recorded play (game_review.h): the cards
 // that cost tricks and each seat's losses.
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -28,7 +29,9 @@ std::string cardList(const std::vector<CardIndex>& cards) {
 void printTextReview(std::ostream& out, const GameInput& game, const Review& review) {
   out << gamePlace(game) << ": " << contractName(game.deal) << " by "
       << seatLetter(game.deal.declarer) << ": double dummy " << review.ddTricks << ", ";
-  if (review.tricks >= 0)
+  if (review.claimDdTricks >= 0)
+    out << "taken " << review.tricks << " (claimed in trick " << review.claimTrick << ")\n";
+  else if (review.tricks >= 0)
     out << "taken " << review.tricks << '\n';
   else
     out << "play not complete\n";
@@ -37,6 +40,10 @@ void printTextReview(std::ostream& out, const GameInput& game, const Review& rev
     out << "  trick " << card.trick << ' ' << seatLetter(card.seat) << ' ' << cardName(card.card)
         << " cost " << card.best - card.value << " (best: " << cardList(card.bestCards) << ")\n";
   }
+  const int claimCost = review.claimDdTricks - review.tricks;
+  if (review.claimDdTricks >= 0 && claimCost != 0)
+    out << "  the claim " << (claimCost > 0 ? "gave away " : "took ") << std::abs(claimCost)
+        << " (double dummy " << review.claimDdTricks << ")\n";
   out << "  lost:";
   for (Seat seat : JSON_SEAT_ORDER) out << ' ' << seatLetter(seat) << ' ' << review.lost[seat];
   out << '\n';
@@ -56,17 +63,17 @@ BatchItemResult reviewItem(const GameInput& game, bool json, AnalysisPool& pool,
     return result;
   }
   if (game.deal.declarer == NO_SEAT) {
-    result.err = place + "no contract recorded; nothing to review\n";
+    result.err = place + NOTHING_TO_REVIEW + "\n";
     return result;
   }
   Review review;
-  if (!reviewPlay(pool.game(worker), game.deal, review)) {
-    result.err = place + "out of memory analysing the deal\n";
+  if (!reviewPlay(pool.game(worker), game.deal, game.claim, review)) {
+    result.err = place + DEAL_OUT_OF_MEMORY + "\n";
     result.failed = true;
     return result;
   }
   if (!review.problem.empty()) {
-    result.err = place + review.problem + "; the review stops there\n";
+    result.err = place + review.problem + REVIEW_STOPS + "\n";
     result.failed = true;
   }
   std::ostringstream out;

@@ -10,8 +10,10 @@
 #include "cli/terminal_text.h"
 #include "pbn/code_page_1252.h"
 #include "pbn/game_list.h"
+#include "pbn/lin_file.h"
 #include "platform/file_reader.h"
 #include "platform/memory_file.h"
+#include "resources/resource_ids.h"
 
 namespace tricklet::cli {
 
@@ -169,6 +171,38 @@ bool readPbnGames(const std::string& name, const std::string& bytes, const GameD
   return true;
 }
 
+bool readLinGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
+                  std::vector<GameInput>& games, std::string& error) {
+  std::vector<LinBoard> boards = readLinBoards(bytes);
+  if (boards.empty()) {
+    error = pbnMessageText(IDS_NOT_A_LIN_FILE);
+    return false;
+  }
+  int number = 0;
+  for (LinBoard& board : boards) {
+    GameInput game;
+    game.file = name;
+    game.game = ++number;
+    if (!board.board.empty()) game.board = utf8FromWindows1252(board.board.c_str());
+    game.deal = board.deal;
+    game.dealer = board.dealer != NO_SEAT ? board.dealer : defaults.dealer;
+    game.vulnerability = defaults.vulnerability;
+    Vulnerability vulnerability;
+    if (parseVulnerability(board.vulnerable, vulnerability)) game.vulnerability = vulnerability;
+    game.claim = board.claim;
+    game.error = std::move(board.error);
+    if (game.error.empty()) game.dealText = formatPbnDeal(board.deal.owners, NORTH);
+    games.push_back(std::move(game));
+  }
+  return true;
+}
+
+bool readFileGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
+                   std::vector<GameInput>& games, std::string& error) {
+  if (isLinFile(name, bytes)) return readLinGames(name, bytes, defaults, games, error);
+  return readPbnGames(name, bytes, defaults, games, error);
+}
+
 std::vector<GameInput> readGames(const std::vector<std::string>& files,
                                  const std::vector<std::string>& deals, std::istream& in,
                                  const GameDefaults& defaults) {
@@ -178,7 +212,7 @@ std::vector<GameInput> readGames(const std::vector<std::string>& files,
   for (const std::string& file : files) {
     std::string bytes, error;
     if (!readSourceBytes(file, in, bytes, error) ||
-        !readPbnGames(file, bytes, defaults, games, error)) {
+        !readFileGames(file, bytes, defaults, games, error)) {
       GameInput failed;
       failed.file = file;
       failed.error = error;
@@ -192,6 +226,13 @@ std::optional<ParResult> gamePar(const GameInput& game, const TrickTable& table)
   if (table.cardsPerHand != 13 || game.dealer == NO_SEAT || !game.vulnerability)
     return std::nullopt;
   return computePar(table.tricks, game.dealer, *game.vulnerability);
+}
+
+std::string invalidDealMessage(const std::string& dealText) {
+  CardOwners owners;
+  DealFault fault;
+  parsePbnDeal(dealText.c_str(), owners, fault);
+  return "not a valid PBN deal: '" + echoed(dealText) + "': " + dealFaultText(fault);
 }
 
 std::string gamePlace(const GameInput& game) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cli/deal_analysis.h"
-#include "cli/par.h"
 #include "cli/tag_locations.h"
+#include "deal/par.h"
 #include "pbn/game_tags.h"
 #include "pbn/pbn_reader.h"
 
@@ -29,6 +29,7 @@ struct GameInput {
   RecordedDeal deal{};
   Seat dealer = NO_SEAT;
   std::optional<Vulnerability> vulnerability;
+  int claim = -1;         // the declarer's total tricks by a claim that ended the play; -1 none
   GameLocation location;  // where the game's tags stand in its file
   std::string error;      // why the file or game cannot be analysed; empty when it can
   // What is wrong with its Contract, Declarer or Play record, which the window passes over
@@ -58,6 +59,14 @@ bool readSourceBytes(const std::string& name, std::istream& in, std::string& byt
 bool readPbnGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
                   std::vector<GameInput>& games, std::string& error);
 
+// The boards of one LIN file's bytes. False with the reason when the file holds no deal.
+bool readLinGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
+                  std::vector<GameInput>& games, std::string& error);
+
+// The games of a file, LIN or PBN (isLinFile decides).
+bool readFileGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
+                   std::vector<GameInput>& games, std::string& error);
+
 // The --deal values first, then every file's games in command-line order.
 std::vector<GameInput> readGames(const std::vector<std::string>& files,
                                  const std::vector<std::string>& deals, std::istream& in,
@@ -65,6 +74,9 @@ std::vector<GameInput> readGames(const std::vector<std::string>& files,
 
 // The par of a full deal from its table, when the game's dealer and vulnerability are known.
 std::optional<ParResult> gamePar(const GameInput& game, const TrickTable& table);
+
+// "not a valid PBN deal: '...'": what is said of a deal given as text that is not one.
+std::string invalidDealMessage(const std::string& dealText);
 
 // "FILE: game 3 (board 7)": where a message is about, printable on a terminal.
 std::string gamePlace(const GameInput& game);

@@ -3,24 +3,19 @@
 #include <cctype>
 #include <string>
 
+#include "cli/terminal_text.h"
 #include "pbn/game_tags.h"
 
 namespace tricklet::cli {
 
 namespace {
 
-constexpr char SEAT_LETTERS[] = "WNES";
 constexpr char SUIT_LETTERS[] = "SHDC";
 constexpr char RANK_LETTERS[] = "23456789TJQKA";
-constexpr const char* STRAIN_NAMES[5] = {"S", "H", "D", "C", "NT"};
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
-
-char seatLetter(Seat seat) { return SEAT_LETTERS[seat & 3]; }
-
-const char* strainName(Strain strain) { return STRAIN_NAMES[strain]; }
 
 std::string cardName(CardIndex card) {
   return {SUIT_LETTERS[suitOf(card)], RANK_LETTERS[rankOf(card)]};
@@ -34,11 +29,19 @@ Strain parseStrain(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   for (Strain strain = 0; strain < 5; ++strain)
-    if (upper == STRAIN_NAMES[strain]) return strain;
+    if (upper == strainName(strain)) return strain;
   return -1;
 }
 
 CardIndex parseCard(std::string_view text) { return parsePbnCard(std::string(text).c_str()); }
+
+std::string unknownStrainMessage(std::string_view text) {
+  return "unknown strain '" + echoed(text) + "' (use S, H, D, C or NT)";
+}
+
+std::string unknownSeatMessage(std::string_view role, std::string_view text) {
+  return "unknown " + std::string(role) + " seat '" + echoed(text) + "' (use W, N, E or S)";
+}
 
 std::string formatPbnDeal(const CardOwners& owners, Seat first) {
   std::string text{seatLetter(first), ':'};

@@ -8,21 +8,21 @@
 #include <vector>
 
 #include "deal/cards.h"
+#include "deal/notation.h"
 
 namespace tricklet::cli {
 
-// The order in which tables are printed: declarers N S E W, strains NT S H D C.
-constexpr Seat DECLARER_ORDER[4] = {NORTH, SOUTH, EAST, WEST};
-constexpr Strain STRAIN_ORDER[5] = {NOTRUMP, SPADES, HEARTS, DIAMONDS, CLUBS};
-
-char seatLetter(Seat seat);
-const char* strainName(Strain strain);
 std::string cardName(CardIndex card);
 
 // -1 unless the text is exactly one seat letter, a strain name or a card name (either case).
 Seat parseSeat(std::string_view text);
 Strain parseStrain(std::string_view text);
 CardIndex parseCard(std::string_view text);
+
+// "unknown strain 'X' (use S, H, D, C or NT)"; "unknown leader seat 'Q' (use W, N, E or S)"
+// for role "leader".
+std::string unknownStrainMessage(std::string_view text);
+std::string unknownSeatMessage(std::string_view role, std::string_view text);
 
 // The deal as a PBN Deal value starting with first: "N:AKQ2.JT9.876.543 ...".
 std::string formatPbnDeal(const CardOwners& owners, Seat first);

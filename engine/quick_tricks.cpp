@@ -1,5 +1,6 @@
 #include "engine/quick_tricks.h"
 
+#include <cassert>
 #include <utility>
 
 namespace tricklet {
@@ -68,6 +69,17 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
 
 [[gnu::flatten]] int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard,
                                  int ledSuit, int target, IrrelevantRanks& out) {
+  // 0. The usual second hand, who can neither win the trick from the top nor ruff, fails
+  // before the copies are made.
+  if (leadCard) {
+    const SuitMask following = cardsHeld(position, mover, ledSuit);
+    if (following
+            ? !holdsTop(following, cardsHeld(position, nextSeat(mover), ledSuit) |
+                                       cardsHeld(position, partnerOf(mover), ledSuit) | leadCard)
+            : !position.trumpsActive || !cardsHeld(position, mover, 0))
+      return 0;
+  }
+
   // 1. Local copies of the hands, named from the mover.
   SuitMask hands[4][4];
   SuitMask* m = hands[0];
@@ -85,7 +97,7 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
   if (leadCard) {
     const int led = ledSuit;
     if (m[led]) {
-      if (!holdsTop(m[led], left[led] | p[led] | leadCard)) return 0;
+      assert(holdsTop(m[led], left[led] | p[led] | leadCard));
       if (trumps && (voidWithTrumps(left, led) || voidWithTrumps(p, led))) return 0;
       const SuitMask top = highestBit(m[led]);
       relevant[led] &= ranksBelow(top);
@@ -98,8 +110,8 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
       playLowest(left, led);
       playLowest(p, led);
     } else {
-      if (!trumps) return 0;
-      if (m[0] && !voidWithTrumps(left, led) && !voidWithTrumps(p, led)) {
+      assert(trumps && m[0]);
+      if (!voidWithTrumps(left, led) && !voidWithTrumps(p, led)) {
         // Nobody else can ruff: a low ruff wins, and no rank matters.
         m[0] = clearLowestBit(m[0]);
         if (target == 1) {
@@ -113,7 +125,7 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
         const auto ruffBeats = [&](const SuitMask hand[4]) {
           return hand[led] || holdsTop(m[0], hand[0]);
         };
-        if (target != 1 || !m[0] || !ruffBeats(left) || !ruffBeats(p)) return 0;
+        if (target != 1 || !ruffBeats(left) || !ruffBeats(p)) return 0;
         out = allIrrelevant();
         out[0] = ranksBelow(highestBit(m[0]));
         return 1;

@@ -80,12 +80,36 @@ struct PbnGame {
   Seat playSeat = NO_SEAT;  // the seat of the play section's first column
   Strain strain = -1;
   int level = -1;  // -1 no usable Contract tag yet, 0 a strain without a level
+  GameFacts facts;
 
   PbnGame() { std::fill(play, play + 52, NO_CARD); }
 };
 
+// A value that refers to another game's ("#", "##...") says nothing about this one.
+void keepFact(std::string& fact, const char* value) {
+  if (fact.empty() && value[0] != '#') fact = value;
+}
+
+// The tags that only name things; false for any other.
+bool takeFact(GameFacts& facts, const char* name, const char* value) {
+  static constexpr const char* PLAYER_TAGS[4] = {"West", "North", "East", "South"};
+  for (Seat seat = WEST; seat <= SOUTH; ++seat) {
+    if (std::strcmp(name, PLAYER_TAGS[seat]) != 0) continue;
+    keepFact(facts.players[seat], value);
+    return true;
+  }
+  std::string* fact = std::strcmp(name, "Board") == 0        ? &facts.board
+                      : std::strcmp(name, "Dealer") == 0     ? &facts.dealer
+                      : std::strcmp(name, "Vulnerable") == 0 ? &facts.vulnerable
+                                                             : nullptr;
+  if (!fact) return false;
+  keepFact(*fact, value);
+  return true;
+}
+
 // Acts on one tag; false when the game's text is unusable.
 bool takeTag(PbnGame& game, const char* name, const char* value) {
+  if (takeFact(game.facts, name, value)) return true;
   if (std::strcmp(name, "Deal") == 0) {
     // The first value of a tag in a game wins, as in the game list and every command.
     if (game.dealSeen) return true;
@@ -106,6 +130,7 @@ bool takeTag(PbnGame& game, const char* name, const char* value) {
     if (letter[0] != '\0' && letter[1] == '\0') game.declarer = seatFromLetter(letter[0]);
     if (game.declarer == NO_SEAT) game.contractUnusable = true;
   } else if (std::strcmp(name, "Contract") == 0) {
+    keepFact(game.facts.contract, value);
     if (game.level != -1 || game.contractUnusable) return true;
     game.strain = parsePbnContract(value);
     if (game.strain < 0)
@@ -197,7 +222,7 @@ bool loadGame(PbnReader& reader, int offset, const EarlierTagValues& earlier, Re
   deal.handSize = game.handSize;
   if (!game.contractUnusable && game.declarer != NO_SEAT && game.strain != -1) {
     if (game.playSeen && game.playSeat != NO_SEAT)
-      arrangeRecordedPlay(nextSeat(game.declarer), game.play, game.playSeat, game.strain);
+      arrangeRecordedPlay(openingLeaderOf(game.declarer), game.play, game.playSeat, game.strain);
     deal.declarer = game.declarer;
     deal.strain = game.strain;
     // A partial deal has no contract level: its tricks do not score as a contract's.
@@ -208,6 +233,7 @@ bool loadGame(PbnReader& reader, int offset, const EarlierTagValues& earlier, Re
     deal.level = 0;
   }
   std::copy(game.play, game.play + 52, deal.play);
+  deal.facts = game.facts;
   failure = 0;
   return true;
 }

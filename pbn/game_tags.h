@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "deal/cards.h"
 #include "deal/deal_fault.h"
@@ -14,6 +15,16 @@ namespace tricklet {
 
 struct PbnReader;
 
+// The tags that name a loaded game and its players, as the file writes them (8-bit bytes,
+// Windows-1252 in practice); empty when the game has no such tag. The first of each counts.
+struct GameFacts {
+  std::string board;
+  std::string players[4];  // West, North, East, South
+  std::string dealer;
+  std::string vulnerable;
+  std::string contract;
+};
+
 // What one PBN game gives the program.
 struct RecordedDeal {
   CardOwners owners;
@@ -22,6 +33,7 @@ struct RecordedDeal {
   Strain strain;       // 0 without a usable contract
   int level;           // 1..7; 0 without a level, for a partial deal and without a contract
   CardIndex play[52];  // in order of play when a contract is known, else in column order
+  GameFacts facts;
 };
 
 // The tags whose value "#" stands for the value of the nearest earlier game that gave one.

@@ -22,6 +22,7 @@ void installChosenDeal(Game& game, const ChosenDeal& chosen) {
     startWithContract(game, chosen.openingLeader, chosen.trumps, deal.owners);
   else
     startWithoutContract(game, deal.owners, deal.declarer, deal.strain, deal.level, deal.play);
+  game.facts = deal.facts;
 }
 
 }  // namespace tricklet

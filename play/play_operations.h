@@ -1,6 +1,7 @@
 // The operations that start a game, choose a contract, play and take back cards and
 // navigate the play. Each stops a running analysis before its first change and starts the
-// analysis the new position needs, unless its results are already complete.
+// analysis the new position needs, unless its results are already complete or the game's
+// playAnalysis leaves analysing to the caller.
 #pragma once
 
 #include "deal/cards.h"
@@ -20,6 +21,12 @@ void goForward(Game& game);
 bool canGoBack(const Game& game);
 bool canGoForward(const Game& game);
 bool goToStart(Game& game);
+
+// The contract-table row that holds the recorded contract: the recorded declarer's in a full
+// deal; in an end position, where the chosen seat leads, the row of the seat that leads the
+// recorded play (the declarer's left-hand opponent, as the play section is arranged). -1
+// without a recorded contract.
+Seat recordedContractRow(const Game& game);
 
 // The card Replay plays next: recordedPlay[playIndex] while the play so far agrees with the
 // recorded game, else -1 (also in the contract table, after the last card and where the

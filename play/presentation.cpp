@@ -18,7 +18,7 @@ void computeContractLevels(Game& game) {
     for (Seat declarer = 0; declarer < 4; ++declarer)
       // The table counts the defenders' tricks by opening leader, capped at 7.
       game.values.contractLevels[strain][declarer] =
-          complete ? 7 - engine.contractTable[strain][nextSeat(declarer)] : -1;
+          complete ? 7 - engine.contractTable[strain][openingLeaderOf(declarer)] : -1;
 }
 
 void computeSlotValues(Game& game) {

@@ -4,6 +4,7 @@
 #include "app/game_list_win.h"
 #include "app/startup_win.h"
 #include "app/table_content.h"
+#include "play/play_operations.h"
 
 namespace tricklet::testing {
 
@@ -96,8 +97,7 @@ void keyDown(WPARAM key) {
 }
 
 int contractCellLeft(Seat seat, Strain strain) {
-  return contractRowLeft(app.geometry, seat, app.game.recorded.recordedDeclarer) +
-         CELL_PITCH * strain;
+  return contractRowLeft(app.geometry, seat, recordedContractRow(app.game)) + CELL_PITCH * strain;
 }
 
 HWND findDialog(const wchar_t* caption) {

@@ -137,5 +137,30 @@ TEST(TrickArea, ShowsTheTrickInProgressOrTheLastCompleteOne) {
   EXPECT_EQ(trick.cards[1], 6);
 }
 
+TEST(SeatLabels, DealerAndVulnerabilityComeFromTheGamesTags) {
+  Game game;
+  struct Case {
+    const char* dealer;
+    const char* vulnerable;
+    Seat expectedDealer;
+    bool northSouth, eastWest;
+  };
+  const Case cases[] = {
+      {"E", "NS", EAST, true, false},
+      {"w", "All", WEST, true, true},
+      {"N", "None", NORTH, false, false},
+      {"", "EW", NO_SEAT, false, true},
+      {"NE", "both ways", NO_SEAT, false, false},  // neither is a tag's value
+  };
+  for (const Case& c : cases) {
+    game.facts.dealer = c.dealer;
+    game.facts.vulnerable = c.vulnerable;
+    EXPECT_EQ(gameDealer(game), c.expectedDealer) << c.dealer;
+    EXPECT_EQ(isSeatVulnerable(game, NORTH), c.northSouth) << c.vulnerable;
+    EXPECT_EQ(isSeatVulnerable(game, SOUTH), c.northSouth) << c.vulnerable;
+    EXPECT_EQ(isSeatVulnerable(game, EAST), c.eastWest) << c.vulnerable;
+  }
+}
+
 }  // namespace
 }  // namespace tricklet

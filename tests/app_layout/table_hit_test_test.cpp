@@ -108,7 +108,8 @@ TEST_F(PlayHitTest, ACircleIsHitWithinItsRadiusFirstFromTheLeft) {
 
 class TableHitTest : public ::testing::Test {
  protected:
-  void SetUp() override { table.startTable(fixtures::threeCardDeal(), SOUTH, HEARTS); }
+  // East declares the end position, so South leads: the recorded contract is in South's row.
+  void SetUp() override { table.startTable(fixtures::threeCardDeal(), EAST, HEARTS); }
   fixtures::TableGame table;
 };
 

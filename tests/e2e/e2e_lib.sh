@@ -80,13 +80,19 @@ start_tricklet() {  # exe [argument...]
   : >"$E2E_WINE_LOG"
   WINEDEBUG=fixme-all,+msgbox wine "$exe" "$@" >>"$E2E_WINE_LOG" 2>&1 &
   E2E_STARTED_PIDS+=($!)
-  MAIN_WINDOW=$(wait_for_window Tricklet 60) || { echo "Tricklet did not open a window" >&2; return 1; }
+  # The title names the program last, after the open file and game once one is loaded.
+  MAIN_WINDOW=$(wait_for_window "(.* - )?Tricklet" 60) ||
+    { echo "Tricklet did not open a window" >&2; return 1; }
   read -r CLIENT_X CLIENT_Y CLIENT_SEEN_WIDTH CLIENT_SEEN_HEIGHT <<<"$(window_geometry "$MAIN_WINDOW")"
 }
 
 stop_tricklet() {
   e2e_end_started_processes
   MAIN_WINDOW=""
+}
+
+main_window_title_is() {  # title
+  [ "$(xdotool getwindowname "$MAIN_WINDOW" 2>/dev/null)" = "$1" ]
 }
 
 # Saves the main window's client area; the pixel queries below read this copy.
@@ -135,6 +141,9 @@ double_click() {  # x y in screen coordinates
   sleep 0.3
 }
 
+# Keys reach the X window under the pointer: without a window manager the X input focus stays
+# PointerRoot and Wine never moves it, so a key pressed while the pointer rests outside the
+# program's windows is lost, whatever window has the focus inside the program.
 press() {  # key...
   xdotool key --clearmodifiers "$@"
   sleep 0.3

@@ -110,6 +110,23 @@ TEST(LoadPbnGame, TheFirstDealTagWins) {
   }
 }
 
+TEST(LoadPbnGame, KeepsTheTagsThatNameTheGameAndItsPlayers) {
+  const Load load = loadText(
+      "[Board \"7\"]\n[West \"Ann\"]\n[North \"#\"]\n[South \"Sue\"]\n[South \"Sam\"]\n"
+      "[Dealer \"E\"]\n[Vulnerable \"NS\"]\n[Contract \"4SX\"]\n" +
+      DEAL_TAG);
+  ASSERT_TRUE(load.loaded);
+  const GameFacts& facts = load.deal.facts;
+  EXPECT_EQ(facts.board, "7");
+  EXPECT_EQ(facts.players[WEST], "Ann");
+  EXPECT_EQ(facts.players[NORTH], "") << "a value taken from another game";
+  EXPECT_EQ(facts.players[EAST], "") << "no tag";
+  EXPECT_EQ(facts.players[SOUTH], "Sue") << "the first tag counts";
+  EXPECT_EQ(facts.dealer, "E");
+  EXPECT_EQ(facts.vulnerable, "NS");
+  EXPECT_EQ(facts.contract, "4SX");
+}
+
 struct UnusableGame {
   const char* name;
   std::string text;

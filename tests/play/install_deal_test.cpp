@@ -19,24 +19,29 @@ TEST(InstallChosenDeal, AFileGameShowsTheDealAndWaitsInTheTableWithTheRecordedGa
   Game& game = session.game;
   ChosenDeal chosen =
       dealWithoutContract(fixtures::dealOf(u"AK2...", u"543...", u"QJ6...", u"T98..."), 3);
-  chosen.deal.declarer = EAST;
+  chosen.deal.declarer = NORTH;
   chosen.deal.strain = HEARTS;
   chosen.deal.play[0] = card("SQ");
+  chosen.deal.facts.board = "4";
   installChosenDeal(game, chosen);
+  EXPECT_EQ(game.facts.board, "4");
 
   EXPECT_EQ(game.display.handLayout[EAST * 13], card("SQ"));
   for (Seat seat = 0; seat < 4; ++seat) EXPECT_EQ(cardsLeft(game.board, seat), 3);
   EXPECT_EQ(game.board.cardsPerHand, 3);
   EXPECT_EQ(game.play.playIndex, -1);
   EXPECT_EQ(game.play.contractFromTable, 1);
-  EXPECT_EQ(game.recorded.recordedDeclarer, EAST);
+  EXPECT_EQ(game.recorded.recordedDeclarer, NORTH);
   EXPECT_EQ(game.recorded.recordedStrain, HEARTS);
 
   ASSERT_TRUE(replayNext(game));
-  EXPECT_EQ(game.play.toMove, EAST) << "the recorded declarer's seat leads an end position";
+  EXPECT_EQ(game.play.toMove, EAST) << "the declarer's left-hand opponent leads, as recorded";
   ASSERT_TRUE(replayNext(game));
   EXPECT_EQ(game.play.playIndex, 1);
   EXPECT_FALSE(replayNext(game)) << "the recorded play ends";
+
+  startWithContract(game, EAST, SPADES, chosen.deal.owners);
+  EXPECT_EQ(game.facts.board, "") << "a typed deal names no game";
 }
 
 TEST(InstallChosenDeal, ATypedDealStartsTheTableOrTheTypedContract) {

@@ -232,19 +232,47 @@ TEST(Navigation, FullDealLeaderIsTheDeclarersLeftHandOpponent) {
   EXPECT_EQ(game.play.tricks[0].leader, WEST);
 }
 
+TEST(PlayAnalysis, NoneLeavesEveryAnalysisToTheCaller) {
+  CountingGame session;
+  Game& game = session.game;
+  game.playAnalysis = PlayAnalysis::NONE;
+  startWithoutContract(game, fixtures::fullDeal(), NO_SEAT, SPADES, 0, noRecordedPlay());
+  EXPECT_EQ(game.engine.contractTableReady, 0) << "no table job";
+  chooseContract(game, NOTRUMP, NORTH);
+  takeBack(game);
+  chooseContract(game, NOTRUMP, NORTH);
+
+  const CardOwners owners = threeCardDeal();
+  startWithContract(game, WEST, NOTRUMP, owners);
+  for (const char* name : {"S2", "S5", "SQ", "ST", "SJ"}) ASSERT_TRUE(playCard(game, card(name)));
+  takeBack(game);
+  goForward(game);
+  ASSERT_TRUE(goToStart(game));
+  goForward(game);
+  EXPECT_EQ(session.notes.done + session.notes.failed, 0);
+  EXPECT_EQ(game.engine.nodesSearched, 0u);
+  for (int row = 0; row <= 52; ++row) EXPECT_EQ(game.engine.valuesReady[row], 0) << row;
+
+  startCardValuesJob(game);
+  EXPECT_EQ(session.notes.done, 1) << "the one analysis asked for";
+  fixtures::expectValuesOfAFreshEngine(game, owners);
+}
+
 TEST(Replay, CursorFollowsTheRecordedPlayWhicheverCommandPlaysIt) {
   CountingGame session;
   Game& game = session.game;
   CardIndex recorded[52];
   std::copy(noRecordedPlay(), noRecordedPlay() + 52, recorded);
-  // West leads in an end position; the fourth recorded card is not South's.
+  // South declares an end position, so West leads; the fourth recorded card is not South's.
   const char* names[] = {"SA", "S3", "S6", "HA"};
   for (int index = 0; index < 4; ++index) recorded[index] = card(names[index]);
-  startWithoutContract(game, threeCardDeal(), WEST, NOTRUMP, 0, recorded);
+  startWithoutContract(game, threeCardDeal(), SOUTH, NOTRUMP, 0, recorded);
   EXPECT_EQ(nextRecordedCard(game), NO_CARD) << "no card while the table is shown";
+  EXPECT_EQ(recordedContractRow(game), WEST) << "the table row of the seat that leads";
 
   ASSERT_TRUE(replayNext(game)) << "the recorded contract";
   EXPECT_EQ(game.play.toMove, WEST);
+  EXPECT_EQ(game.play.declarer, WEST) << "the chosen row, as a click on it would choose";
   EXPECT_EQ(game.recorded.replayCursor, 0);
   EXPECT_EQ(nextRecordedCard(game), card("SA"));
   ASSERT_TRUE(replayNext(game));
@@ -277,6 +305,7 @@ TEST(Replay, AWholeRecordedGameEndsAtTheLastCard) {
   Game& game = session.game;
   ASSERT_TRUE(game.worker.startWorker());
   startWithoutContract(game, fixtures::fullDeal(), SOUTH, HEARTS, 4, recorded);
+  EXPECT_EQ(recordedContractRow(game), SOUTH) << "a full deal's row is the declarer's";
   for (int step = 0; step <= 52; ++step) ASSERT_TRUE(replayNext(game)) << step;
   EXPECT_EQ(game.play.playIndex, 52);
   EXPECT_EQ(game.play.trickNumber, 13);

@@ -12,13 +12,15 @@
 
 #include "deal/cards.h"
 
-namespace tricklet::cli {
+namespace tricklet {
 
 enum class Vulnerability { NONE, NORTH_SOUTH, EAST_WEST, BOTH };
 
 // The PBN Vulnerable values: None, Love, -, NS, EW, All, Both (either case). False for any
 // other text.
 bool parseVulnerability(std::string_view text, Vulnerability& vulnerability);
+// "None", "NS", "EW", "All".
+const char* vulnerabilityName(Vulnerability vulnerability);
 bool isVulnerable(Vulnerability vulnerability, Side side);
 
 // The declarer's score of a contract of level 1..7 taking tricks (of 13): positive when made
@@ -50,4 +52,4 @@ std::string optimumScoreText(const ParResult& par);
 // "NS 4S", "N 3NT; NS 4H", "EW 5DX", "Pass": the seats that declare each contract.
 std::string parContractText(const ParResult& par);
 
-}  // namespace tricklet::cli
+}  // namespace tricklet

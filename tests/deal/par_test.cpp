@@ -1,10 +1,10 @@
-#include "cli/par.h"
+#include "deal/par.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace tricklet::cli {
+namespace tricklet {
 namespace {
 
 // A hand-made trick table: by default every declarer takes 6 tricks in every strain, so
@@ -154,4 +154,4 @@ TEST(Vulnerability, PbnForms) {
 }
 
 }  // namespace
-}  // namespace tricklet::cli
+}  // namespace tricklet
