@@ -4,11 +4,15 @@
 #include <sstream>
 #include <string>
 
+#include "cli/checked_output.h"
 #include "cli/commands.h"
+#include "cli/game_source.h"
 #include "cli/json.h"
 #include "cli/pbn_messages.h"
+#include "cli/terminal_text.h"
 #include "pbn/code_page_1252.h"
 #include "pbn/deal_file.h"
+#include "platform/memory_file.h"
 
 namespace tricklet::cli {
 
@@ -21,12 +25,13 @@ constexpr char SEAT_KEYS[4][6] = {"west", "north", "east", "south"};
 
 void printTextRow(std::ostream& out, const std::string& file, int game,
                   const GameRowCollector::Row& row) {
-  out << file << "  " << game << "  @" << row.position << "  "
-      << utf8FromWindows1252(row.description.c_str());
+  out << printable(file) << "  " << game << "  @" << row.position << "  "
+      << printable(utf8FromWindows1252(row.description.c_str()));
   const char* separator = "  (";
   for (int seat = 0; seat < 4; ++seat) {
     if (row.names[seat].empty()) continue;
-    out << separator << SEAT_NAMES[seat] << ": " << utf8FromWindows1252(row.names[seat].c_str());
+    out << separator << SEAT_NAMES[seat] << ": "
+        << printable(utf8FromWindows1252(row.names[seat].c_str()));
     separator = ", ";
   }
   if (separator[0] == ',') out << ')';
@@ -43,6 +48,27 @@ void printJsonRow(std::ostream& out, const std::string& file, int game,
   out << json.endObject().json() << '\n';
 }
 
+// The rows of a LIN file's boards or a PBN file's games. False with the reason.
+bool readFileRows(const std::string& file, std::istream& in, DealFile& dealFile,
+                  GameRowCollector& rows, std::string& error) {
+  rows.clearGameRows();
+  std::string bytes;
+  if (!readSourceBytes(file, in, bytes, error)) return false;
+  int failure = 0;
+  if (isLinFile(pathFromArgument(file.c_str()).c_str(), bytes)) {
+    if (listLinBoards(dealFile, bytes, rows, failure)) return true;
+    error = pbnMessageText(openFailureMessage(failure));
+    return false;
+  }
+  MemoryFile source(bytes.data(), bytes.size());
+  const auto reader = std::make_unique<PbnReader>();
+  startPbnReader(*reader, source);
+  std::int32_t faultOffset = -1;
+  if (scanPbnGames(*reader, rows, failure, &faultOffset)) return true;
+  error = scanFailureText(*reader, failure, faultOffset);
+  return false;
+}
+
 }  // namespace
 
 int listCommand(const ParsedOptions& options, const CommandStreams& streams,
@@ -57,10 +83,9 @@ int listCommand(const ParsedOptions& options, const CommandStreams& streams,
   GameRowCollector rows;
   int status = 0;
   for (const std::string& file : files) {
-    int failure = 0;
-    if (!scanDealFile(*dealFile, pathFromArgument(file.c_str()).c_str(), rows, failure)) {
-      streams.err << "tricklet-cli list: " << file << ": "
-                  << pbnMessageText(openFailureMessage(failure)) << '\n';
+    std::string error;
+    if (!readFileRows(file, streams.in, *dealFile, rows, error)) {
+      streams.err << "tricklet-cli list: " << printable(file) << ": " << error << '\n';
       status = 1;
       continue;
     }
@@ -78,9 +103,9 @@ int listCommand(const ParsedOptions& options, const CommandStreams& streams,
         block.str({});
       }
     }
-    streams.out.flush();
+    if (!streams.out.flush()) break;
   }
-  return status;
+  return finishOutput(streams, "list", status);
 }
 
 }  // namespace tricklet::cli

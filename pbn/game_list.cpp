@@ -153,7 +153,8 @@ bool GameRowCollector::addGameRow(const GameRow& row) {
   }
 }
 
-bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure) {
+bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure, std::int32_t* faultOffset) {
+  if (faultOffset != nullptr) *faultOffset = -1;
   sink.clearGameRows();
   GameSummary summary{};
   SummaryTagVisitor visitor(summary);
@@ -164,7 +165,7 @@ bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure) {
     return false;
   };
   for (;;) {
-    const PbnGameEnd end = walkPbnGame(reader, visitor, failure);
+    const PbnGameEnd end = walkPbnGame(reader, visitor, failure, faultOffset);
     if (end == PbnGameEnd::Failed) return fail(failure);
     if (visitor.dealSeen) {
       if (!addGameRow(summary, sink)) return fail(ERROR_OUTOFMEMORY_CODE);
