@@ -12,4 +12,13 @@ void postAnalysisOutcome(AnalysisOutcome outcome) {
   PostMessageW(app.mainWindow, message, 0, 0);
 }
 
+std::wstring wideFromWindows1252(const std::string& text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(1252, 0, text.data(), size, nullptr, 0);
+  std::wstring wide(length > 0 ? length : 0, L'\0');
+  if (length > 0) MultiByteToWideChar(1252, 0, text.data(), size, wide.data(), length);
+  return wide;
+}
+
 }  // namespace tricklet

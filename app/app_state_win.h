@@ -10,6 +10,9 @@
 #include <uxtheme.h>  // needs windows.h first
 // clang-format on
 
+#include <string>
+
+#include "app/table_colours.h"
 #include "app/table_layout.h"
 #include "pbn/deal_file.h"
 #include "play/game.h"
@@ -32,6 +35,8 @@ struct DrawingResources {
   HBITMAP suitOutlines[2];  // rings of hearts and diamonds
   HFONT tableFont;
   HFONT buttonFont;
+  HFONT labelFont;  // players' names
+  HFONT badgeFont;  // the seat letters and the dealer's mark
   HBRUSH feltBrush;
   HBRUSH bestBrush;
   HBRUSH worseBrush;
@@ -40,12 +45,16 @@ struct DrawingResources {
   HBRUSH panelBrush;
   HBRUSH selectionBrush;
   HBRUSH markerBrush;
+  HBRUSH badgeBrush;
+  HBRUSH dealerBrush;
   HPEN selectionPen;
   HPEN highlightPen;
   HPEN shadowPen;
   HTHEME buttonTheme;  // null when visual styles are off
   wchar_t notrumpLabel[4];
 };
+
+inline COLORREF colorRef(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
 
 inline RECT toWindowsRect(const Rect& rect) {
   return {rect.left, rect.top, rect.right, rect.bottom};
@@ -55,6 +64,9 @@ inline Rect fromWindowsRect(const RECT& rect) {
 }
 
 void postAnalysisOutcome(AnalysisOutcome outcome);
+
+// A file's 8-bit text (Windows-1252) as the window shows it.
+std::wstring wideFromWindows1252(const std::string& text);
 
 struct AppState {
   HINSTANCE appInstance;

@@ -63,7 +63,7 @@ bool initResources(HINSTANCE instance) {
   app.appInstance = instance;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
-  draw.feltBrush = CreateSolidBrush(RGB(0, 128, 0));
+  draw.feltBrush = CreateSolidBrush(colorRef(FELT_COLOUR));
 
   HBITMAP faces = static_cast<HBITMAP>(
       LoadImageW(instance, MAKEINTRESOURCEW(IDB_CARD_FACES), IMAGE_BITMAP, 0, 0, 0));
@@ -86,14 +86,20 @@ bool initResources(HINSTANCE instance) {
   draw.tableFont =
       CreateFontW(-12, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | DEFAULT_PITCH, L"Tahoma");
-  draw.bestBrush = CreateSolidBrush(RGB(0, 255, 0));
-  draw.worseBrush = CreateSolidBrush(RGB(255, 32, 32));
-  draw.pendingBrush = CreateSolidBrush(RGB(255, 255, 32));
-  draw.neutralBrush = CreateSolidBrush(RGB(192, 192, 192));
-  draw.panelBrush = CreateSolidBrush(RGB(192, 192, 192));
-  draw.selectionBrush = CreateSolidBrush(RGB(192, 192, 255));
-  draw.selectionPen = CreatePen(PS_SOLID, 1, RGB(192, 192, 255));
-  draw.markerBrush = CreateSolidBrush(RGB(0, 255, 255));
+  for (HFONT* font : {&draw.labelFont, &draw.badgeFont})
+    *font = CreateFontW(-11, 0, 0, 0, font == &draw.badgeFont ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, FF_SWISS | DEFAULT_PITCH, L"Tahoma");
+  draw.bestBrush = CreateSolidBrush(colorRef(BEST_COLOUR));
+  draw.worseBrush = CreateSolidBrush(colorRef(WORSE_COLOUR));
+  draw.pendingBrush = CreateSolidBrush(colorRef(PENDING_COLOUR));
+  draw.neutralBrush = CreateSolidBrush(colorRef(NEUTRAL_COLOUR));
+  draw.panelBrush = CreateSolidBrush(colorRef(PANEL_COLOUR));
+  draw.selectionBrush = CreateSolidBrush(colorRef(SELECTION_COLOUR));
+  draw.selectionPen = CreatePen(PS_SOLID, 1, colorRef(SELECTION_COLOUR));
+  draw.markerBrush = CreateSolidBrush(colorRef(MARKER_COLOUR));
+  draw.badgeBrush = CreateSolidBrush(colorRef(BADGE_COLOUR));
+  draw.dealerBrush = CreateSolidBrush(colorRef(DEALER_COLOUR));
 
   if (LoadStringW(instance, IDS_NOTRUMP_SHORT, draw.notrumpLabel, 4) == 0)
     lstrcpyW(draw.notrumpLabel, L"NT");
@@ -114,8 +120,9 @@ void loadButtons() {
   HDC imageDc = CreateCompatibleDC(nullptr);
   if (!imageDc) return;
   app.draw.buttonFont = createMenuFont();
-  SetTextColor(imageDc, RGB(0, 0, 0));
-  SetBkColor(imageDc, RGB(255, 255, 255));
+  // The image's white pixels are its transparent ones.
+  SetTextColor(imageDc, colorRef(TEXT_COLOUR));
+  SetBkColor(imageDc, colorRef(WHITE));
   wchar_t* freeUnit = app.captionPool;
   int capacity = static_cast<int>(sizeof app.captionPool / sizeof app.captionPool[0]);
   for (int i = 0; i < BUTTON_COUNT; ++i) {

@@ -35,10 +35,17 @@ void initGameListColumns(HWND list) {
   RECT client{};
   GetClientRect(list, &client);
   const int usable = client.right - client.left - GetSystemMetrics(SM_CXVSCROLL);
-  const int widths[5] = {usable * 5 / 9, usable / 9, usable / 9, usable / 9, usable / 9};
-  for (int index = 0; index < 5; ++index) {
+  // Each player's column holds a typical first name and surname; the board number needs
+  // little; the description takes the rest.
+  const int nameWidth = usable * 4 / 25;
+  const int boardWidth = usable / 14;
+  int widths[GAME_LIST_COLUMNS] = {usable - boardWidth - 4 * nameWidth, boardWidth};
+  for (int seat = 0; seat < 4; ++seat) widths[FIRST_NAME_COLUMN + seat] = nameWidth;
+  const int headers[GAME_LIST_COLUMNS] = {IDS_COLUMN_INFO,  IDS_COLUMN_BOARD, IDS_COLUMN_WEST,
+                                          IDS_COLUMN_NORTH, IDS_COLUMN_EAST,  IDS_COLUMN_SOUTH};
+  for (int index = 0; index < GAME_LIST_COLUMNS; ++index) {
     wchar_t header[64];
-    if (LoadStringW(app.appInstance, IDS_COLUMN_INFO + index, header, 64) == 0) header[0] = 0;
+    if (LoadStringW(app.appInstance, headers[index], header, 64) == 0) header[0] = 0;
     LVCOLUMNW column{};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
     column.fmt = LVCFMT_LEFT;

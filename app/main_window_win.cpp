@@ -308,22 +308,17 @@ void selectContractCell(Seat seat, Strain strain) {
   HDC dc = GetDC(app.mainWindow);
   HGDIOBJ previousFont = SelectObject(dc, app.draw.tableFont);
   HGDIOBJ previousPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-  SetTextColor(dc, RGB(0, 0, 0));
+  SetTextColor(dc, colorRef(TEXT_COLOUR));
   const Seat oldSeat = values.selectedSeat;
   const Strain oldStrain = values.selectedStrain;
   values.selectedSeat = seat;
   values.selectedStrain = strain;
-  const Seat recordedRow = recordedContractRow(game());
-  const auto redraw = [&](Seat cellSeat, Strain cellStrain) {
-    drawContractCell(dc, cellStrain, cellSeat,
-                     contractRowLeft(app.geometry, cellSeat, recordedRow) + CELL_PITCH * cellStrain,
-                     app.geometry.stripRects[cellSeat].top);
-  };
-  if (oldSeat >= 0 && oldStrain >= 0) redraw(oldSeat, oldStrain);
-  if (seat >= 0 && strain >= 0) redraw(seat, strain);
+  if (oldSeat >= 0 && oldStrain >= 0) drawContractCell(dc, oldStrain, oldSeat);
+  if (seat >= 0 && strain >= 0) drawContractCell(dc, strain, seat);
   SelectObject(dc, previousPen);
   SelectObject(dc, previousFont);
   ReleaseDC(app.mainWindow, dc);
+  refreshInfoPanel(app.mainWindow);  // it gives the selected cell's tricks
 }
 
 void selectNextCard() {

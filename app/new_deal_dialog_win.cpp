@@ -5,6 +5,7 @@
 
 #include "app/messages_win.h"
 #include "deal/hand_text.h"
+#include "play/board_position.h"
 #include "play/game.h"
 #include "play/install_deal.h"
 #include "resources/resource_ids.h"
@@ -57,7 +58,7 @@ void initDialog(HWND dialog, NewDealRequest& request) {
     }
     const Seat declarer = game.play.declarer;
     if (declarer >= 0) {
-      const Seat leader = game.board.cardsPerHand == 13 ? nextSeat(declarer) : declarer;
+      const Seat leader = contractTableLeader(game.board, declarer);
       SendDlgItemMessageW(dialog, IDC_TRUMP_SUIT, CB_SETCURSEL, game.play.strain, 0);
       SendDlgItemMessageW(dialog, IDC_OPENING_LEADER, CB_SETCURSEL, leader, 0);
     }

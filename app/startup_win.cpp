@@ -47,7 +47,7 @@ HWND createMainWindow(HINSTANCE instance) {
   RECT outer = {0, 0, app.geometry.clientWidth, app.geometry.clientHeight};
   AdjustWindowRectEx(&outer, MAIN_WINDOW_STYLE, FALSE, 0);
   wchar_t title[64];
-  if (LoadStringW(instance, IDS_APP_TITLE, title, 64) == 0) title[0] = 0;
+  if (LoadStringW(instance, IDS_PROGRAM_NAME, title, 64) == 0) title[0] = 0;
   app.mainWindow = CreateWindowExW(0, MAIN_WINDOW_CLASS, title, MAIN_WINDOW_STYLE, CW_USEDEFAULT,
                                    CW_USEDEFAULT, outer.right - outer.left,
                                    outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
@@ -76,6 +76,8 @@ int appMain(HINSTANCE instance, const wchar_t* commandTail, int showCommand) {
     showStartupError();
     return 1;
   }
+  // Exact trick counts, not only the levels: the panel gives each cell's tricks and the par.
+  app.game.engine.contractTableBound = 13;
   if (!app.game.worker.startWorker()) {
     DestroyWindow(app.mainWindow);
     showStartupError();

@@ -23,15 +23,9 @@ CardIndex handCardAt(const TableGeometry& geometry, const Game& game, Seat seat,
 
 Strain contractCellAt(const TableGeometry& geometry, const Game& game, Seat seat, int x, int y) {
   const Seat recordedRow = recordedContractRow(game);
-  const int rowLeft = contractRowLeft(geometry, seat, recordedRow);
-  const int top = geometry.stripRects[seat].top;
-  if (x < rowLeft || y < top || y >= top + CELL_HEIGHT) return -1;
-  for (Strain strain = 0; strain <= NOTRUMP; ++strain) {
-    const int left = rowLeft + CELL_PITCH * strain;
-    if (x >= left && x < left + CELL_WIDTH) return strain;
-  }
-  const int recordedLeft = rowLeft + RECORDED_BOX_OFFSET;
-  if (seat == recordedRow && x >= recordedLeft && x < recordedLeft + CELL_WIDTH)
+  for (Strain strain = 0; strain <= NOTRUMP; ++strain)
+    if (containsPoint(contractCellRect(geometry, seat, strain, recordedRow), x, y)) return strain;
+  if (seat == recordedRow && containsPoint(recordedContractBox(geometry, recordedRow), x, y))
     return game.recorded.recordedStrain;
   return -1;
 }

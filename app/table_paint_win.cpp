@@ -3,7 +3,13 @@
 #include <uxtheme.h>
 #include <vssym32.h>
 
+#include <algorithm>
+#include <string>
+
+#include "app/table_colours.h"
 #include "app/table_content.h"
+#include "deal/notation.h"
+#include "deal/par.h"
 #include "play/board_position.h"
 #include "play/play_operations.h"
 #include "play/presentation.h"
@@ -12,13 +18,6 @@
 namespace tricklet {
 
 namespace {
-
-constexpr COLORREF BLACK = RGB(0, 0, 0);
-constexpr COLORREF WHITE = RGB(255, 255, 255);
-constexpr COLORREF RED = RGB(255, 0, 0);
-constexpr COLORREF PANEL_COLOUR = RGB(192, 192, 192);
-constexpr int SYMBOL_SIZE = 12;
-constexpr int RING_SIZE = 14;
 
 bool meetsUpdate(HDC dc, const Rect& rect) {
   const RECT area = toWindowsRect(rect);
@@ -31,17 +30,21 @@ struct ColourChoice {
 };
 
 ColourChoice colourOf(CellColour colour) {
+  HBRUSH brush = app.draw.neutralBrush;
   switch (colour) {
     case CellColour::PENDING:
-      return {app.draw.pendingBrush, RGB(255, 255, 32)};
+      brush = app.draw.pendingBrush;
+      break;
     case CellColour::BEST:
-      return {app.draw.bestBrush, RGB(0, 255, 0)};
+      brush = app.draw.bestBrush;
+      break;
     case CellColour::WORSE:
-      return {app.draw.worseBrush, RGB(255, 32, 32)};
+      brush = app.draw.worseBrush;
+      break;
     case CellColour::NEUTRAL:
       break;
   }
-  return {app.draw.neutralBrush, RGB(192, 192, 192)};
+  return {brush, colorRef(cellColour(colour))};
 }
 
 bool isRedSuit(Strain strain) { return strain == HEARTS || strain == DIAMONDS; }
@@ -54,9 +57,9 @@ void copyMonochrome(HDC dc, HBITMAP bitmap, int x, int y, int size, DWORD operat
 }
 
 void drawSuitSymbol(HDC dc, Suit suit, int x, int y) {
-  if (isRedSuit(suit)) SetTextColor(dc, RED);
+  if (isRedSuit(suit)) SetTextColor(dc, colorRef(RED_SUIT_COLOUR));
   copyMonochrome(dc, app.draw.suitSymbols[suit], x, y, SYMBOL_SIZE, SRCCOPY);
-  if (isRedSuit(suit)) SetTextColor(dc, BLACK);
+  if (isRedSuit(suit)) SetTextColor(dc, colorRef(TEXT_COLOUR));
 }
 
 void writeText(HDC dc, int x, int y, const wchar_t* text, int length) {
@@ -69,14 +72,22 @@ SIZE textSize(HDC dc, const wchar_t* text, int length) {
   return size;
 }
 
-void writeString(HDC dc, int x, int y, int stringId) {
-  wchar_t text[64];
-  const int length = LoadStringW(app.appInstance, stringId, text, 64);
-  writeText(dc, x, y, text, length);
+// Text cut off at the edge of area; returns the text's width.
+int writeClipped(HDC dc, const Rect& area, Point origin, const wchar_t* text, int length) {
+  const RECT clip = toWindowsRect(area);
+  ExtTextOutW(dc, origin.x, origin.y, ETO_CLIPPED, &clip, text, length, nullptr);
+  return textSize(dc, text, length).cx;
 }
 
-void drawTriangle(HDC dc, POINT a, POINT b, POINT c) {
-  const POINT corners[3] = {a, b, c};
+int writeStringAt(HDC dc, const Rect& area, Point origin, int stringId) {
+  wchar_t text[64];
+  const int length = LoadStringW(app.appInstance, stringId, text, 64);
+  return writeClipped(dc, area, origin, text, length > 0 ? length : 0);
+}
+
+void drawTriangle(HDC dc, const Triangle& triangle) {
+  POINT corners[3];
+  for (int i = 0; i < 3; ++i) corners[i] = {triangle.corners[i].x, triangle.corners[i].y};
   HGDIOBJ previous = SelectObject(dc, app.draw.markerBrush);
   Polygon(dc, corners, 3);
   SelectObject(dc, previous);
@@ -98,19 +109,58 @@ void paintHands(HDC dc) {
   }
 }
 
+void drawBadge(HDC dc, const Rect& area, HBRUSH fill, Colour background, Colour text,
+               const wchar_t* letter) {
+  RECT box = toWindowsRect(area);
+  FillRect(dc, &box, fill);
+  SetBkColor(dc, colorRef(background));
+  SetTextColor(dc, colorRef(text));
+  DrawTextW(dc, letter, -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+// Each hand's seat letter (red when the seat is vulnerable), the dealer's mark and the
+// player's name, above the hand, where no card or circle ever lies.
+void paintSeatLabels(HDC dc) {
+  const Game& game = app.game;
+  const Seat dealer = gameDealer(game);
+  wchar_t dealerMark[8];
+  if (LoadStringW(app.appInstance, IDS_DEALER_MARK, dealerMark, 8) <= 0) dealerMark[0] = 0;
+  HGDIOBJ previousFont = SelectObject(dc, app.draw.badgeFont);
+  for (Seat seat = WEST; seat <= SOUTH; ++seat) {
+    if (!meetsUpdate(dc, app.geometry.labelRects[seat])) continue;
+    const SeatLabelLayout label = seatLabelLayout(app.geometry, seat, seat == dealer);
+    const wchar_t letter[2] = {static_cast<wchar_t>(seatLetter(seat)), 0};
+    SelectObject(dc, app.draw.badgeFont);
+    drawBadge(dc, label.seatBadge, app.draw.badgeBrush, BADGE_COLOUR,
+              isSeatVulnerable(game, seat) ? VULNERABLE_COLOUR : TEXT_COLOUR, letter);
+    if (seat == dealer)
+      drawBadge(dc, label.dealerBadge, app.draw.dealerBrush, DEALER_COLOUR, TEXT_COLOUR,
+                dealerMark);
+    const std::wstring name = wideFromWindows1252(game.facts.players[seat]);
+    if (name.empty()) continue;
+    SelectObject(dc, app.draw.labelFont);
+    SetBkColor(dc, colorRef(FELT_COLOUR));
+    SetTextColor(dc, colorRef(LABEL_TEXT_COLOUR));
+    RECT area = toWindowsRect(label.name);
+    DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &area,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+  SelectObject(dc, previousFont);
+  SetBkColor(dc, colorRef(WHITE));
+  SetTextColor(dc, colorRef(TEXT_COLOUR));
+}
+
 void drawContractRow(HDC dc, Seat seat) {
   const Game& game = app.game;
-  const int top = app.geometry.stripRects[seat].top;
-  const int left = contractRowLeft(app.geometry, seat, recordedContractRow(game));
-  for (Strain strain = 0; strain <= NOTRUMP; ++strain)
-    drawContractCell(dc, strain, seat, left + CELL_PITCH * strain, top);
-  if (seat != recordedContractRow(game)) return;
-  drawTriangle(dc, {left + 175, top + 7}, {left + 186, top + 12}, {left + 175, top + 18});
+  const Seat recordedRow = recordedContractRow(game);
+  for (Strain strain = 0; strain <= NOTRUMP; ++strain) drawContractCell(dc, strain, seat);
+  if (seat != recordedRow) return;
+  drawTriangle(dc, recordedContractMarker(app.geometry, recordedRow));
   const ContractBoxLook look = recordedContractLook(game);
   const ColourChoice colour = colourOf(look.colour);
   SetBkColor(dc, colour.colour);
-  drawContractBox(dc, left + RECORDED_BOX_OFFSET, top, look.level, game.recorded.recordedStrain,
-                  colour.brush, look.ringRedSymbol, false);
+  drawContractBox(dc, recordedContractBox(app.geometry, recordedRow), look.level,
+                  game.recorded.recordedStrain, colour.brush, look.ringRedSymbol, false);
 }
 
 void paintContractTable(HDC dc) {
@@ -124,17 +174,12 @@ void drawSlotCircle(HDC dc, int slot, bool selected) {
   const ColourChoice colour = colourOf(valueCircleColour(game, slot));
   SetBkColor(dc, colour.colour);
   const int value = game.values.bestValue < 0 ? -1 : game.values.slotValues[slot];
-  drawValueCircle(dc, value, colour.brush, selected, place.x, place.y);
+  drawValueCircle(dc, value, colour.brush, selected, place);
 }
 
 void drawRecordedPlayMarker(HDC dc, int slot) {
   const Point place = valueCirclePlace(app.geometry, app.game, slot);
-  const int top = app.geometry.stripRects[app.game.play.toMove].top;
-  const int left = place.x;
-  if (place.y == top)
-    drawTriangle(dc, {left + 7, top + 44}, {left + 12, top + 33}, {left + 18, top + 44});
-  else
-    drawTriangle(dc, {left + 7, top}, {left + 18, top}, {left + 12, top + 11});
+  drawTriangle(dc, recordedPlayMarker(app.geometry.stripRects[app.game.play.toMove], place));
 }
 
 void paintValueCircles(HDC dc) {
@@ -142,7 +187,7 @@ void paintValueCircles(HDC dc) {
   const Seat seat = game.play.toMove;
   if (game.play.trickNumber == game.board.cardsPerHand || seat < 0) return;
   if (!meetsUpdate(dc, app.geometry.stripRects[seat])) return;
-  SetTextColor(dc, BLACK);
+  SetTextColor(dc, colorRef(TEXT_COLOUR));
   const CardIndex recordedCard = nextRecordedCard(game);
   for (int slot = 0; slot < 13; ++slot) {
     if (!slotHasCircle(game, slot)) continue;
@@ -195,11 +240,11 @@ void drawClassicButton(HDC dc, const ToolbarButton& button) {
 
 void drawButtonImage(HDC dc, const ToolbarButton& button) {
   if (!button.image) return;
-  const int shift = button.pressed ? 7 : 6;
-  const int x = button.rect.left + shift;
-  const int y = button.rect.top + shift;
-  SetBkColor(dc, WHITE);
-  SetTextColor(dc, BLACK);
+  const Point origin = buttonImageOrigin(fromWindowsRect(button.rect), button.pressed != 0);
+  const int x = origin.x;
+  const int y = origin.y;
+  SetBkColor(dc, colorRef(WHITE));
+  SetTextColor(dc, colorRef(TEXT_COLOUR));
   HGDIOBJ previous = SelectObject(app.draw.scratchDc, button.mask);
   BitBlt(dc, x, y, BUTTON_IMAGE_SIZE, BUTTON_IMAGE_SIZE, app.draw.scratchDc, 0, 0, SRCAND);
   SelectObject(app.draw.scratchDc, button.image);
@@ -209,7 +254,7 @@ void drawButtonImage(HDC dc, const ToolbarButton& button) {
 
 void drawButtonCaption(HDC dc, const ToolbarButton& button, int themeState) {
   const wchar_t* caption = button.caption ? button.caption : L"";
-  RECT area = {button.rect.left + 32, button.rect.top, button.rect.right - 6, button.rect.bottom};
+  RECT area = toWindowsRect(buttonCaptionRect(fromWindowsRect(button.rect)));
   const UINT format = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
   HGDIOBJ previousFont = SelectObject(dc, app.draw.buttonFont);
   if (app.draw.buttonTheme) {
@@ -226,20 +271,24 @@ void drawButtonCaption(HDC dc, const ToolbarButton& button, int themeState) {
 }  // namespace
 
 void drawCard(HDC dc, int x, int y, CardIndex card) {
-  const int w = app.geometry.cardWidth;
+  const Rect face = cardFaceRect(app.geometry, x, y);
   const int h = app.geometry.cardHeight;
-  BitBlt(dc, x + 1, y + 1, w, h, app.draw.cardFacesDc, 0, card * h, SRCCOPY);
-  MoveToEx(dc, x + 1, y, nullptr);
-  LineTo(dc, x + w + 1, y);
-  MoveToEx(dc, x + 1, y + h + 1, nullptr);
-  LineTo(dc, x + w + 1, y + h + 1);
-  MoveToEx(dc, x, y + 1, nullptr);
-  LineTo(dc, x, y + h + 1);
-  MoveToEx(dc, x + w + 1, y + 1, nullptr);
-  LineTo(dc, x + w + 1, y + h + 1);
+  BitBlt(dc, face.left, face.top, face.right - face.left, h, app.draw.cardFacesDc, 0, card * h,
+         SRCCOPY);
+  // The border leaves the four corner pixels untouched, which rounds the corners.
+  MoveToEx(dc, face.left, y, nullptr);
+  LineTo(dc, face.right, y);
+  MoveToEx(dc, face.left, face.bottom, nullptr);
+  LineTo(dc, face.right, face.bottom);
+  MoveToEx(dc, x, face.top, nullptr);
+  LineTo(dc, x, face.bottom);
+  MoveToEx(dc, face.right, face.top, nullptr);
+  LineTo(dc, face.right, face.bottom);
 }
 
-void drawValueCircle(HDC dc, int value, HBRUSH fill, bool selected, int left, int top) {
+void drawValueCircle(HDC dc, int value, HBRUSH fill, bool selected, Point place) {
+  const int left = place.x;
+  const int top = place.y;
   HGDIOBJ previousBrush;
   if (selected) {
     HGDIOBJ previousPen = SelectObject(dc, app.draw.selectionPen);
@@ -256,22 +305,25 @@ void drawValueCircle(HDC dc, int value, HBRUSH fill, bool selected, int left, in
   wchar_t text[4];
   const int length = formatValue(value, text);
   const SIZE size = textSize(dc, text, length);
-  writeText(dc, left + (26 - size.cx) / 2, top + (25 - size.cy) / 2, text, length);
+  const Point origin = circleTextOrigin(place, size.cx, size.cy);
+  writeText(dc, origin.x, origin.y, text, length);
 }
 
-void drawContractBox(HDC dc, int left, int top, int level, Strain strain, HBRUSH fill,
+void drawContractBox(HDC dc, const Rect& box, int level, Strain strain, HBRUSH fill,
                      bool ringRedSymbol, bool selected) {
+  const int left = box.left;
+  const int top = box.top;
   HGDIOBJ previousBrush;
   if (selected) {
     HGDIOBJ previousPen = SelectObject(dc, app.draw.selectionPen);
     previousBrush = SelectObject(dc, app.draw.selectionBrush);
-    RoundRect(dc, left, top, left + CELL_WIDTH, top + CELL_HEIGHT, 6, 6);
+    RoundRect(dc, left, top, box.right, box.bottom, CELL_CORNER, CELL_CORNER);
     SelectObject(dc, previousPen);
     SelectObject(dc, fill);
-    RoundRect(dc, left + 1, top + 1, left + CELL_WIDTH - 1, top + CELL_HEIGHT - 1, 6, 6);
+    RoundRect(dc, left + 1, top + 1, box.right - 1, box.bottom - 1, CELL_CORNER, CELL_CORNER);
   } else {
     previousBrush = SelectObject(dc, fill);
-    RoundRect(dc, left, top, left + CELL_WIDTH, top + CELL_HEIGHT, 6, 6);
+    RoundRect(dc, left, top, box.right, box.bottom, CELL_CORNER, CELL_CORNER);
   }
   SelectObject(dc, previousBrush);
 
@@ -282,33 +334,90 @@ void drawContractBox(HDC dc, int left, int top, int level, Strain strain, HBRUSH
     text[length] = app.draw.notrumpLabel[0];
     text[length + 1] = app.draw.notrumpLabel[1];
     length += 2;
-    const SIZE size = textSize(dc, text, length);
-    writeText(dc, left + (31 - size.cx) / 2, top + (25 - size.cy) / 2, text, length);
+    // A font wider than the table's own would make "4NT" touch the border: a smaller one.
+    SIZE size = textSize(dc, text, length);
+    HGDIOBJ previousFont = nullptr;
+    if (size.cx > CELL_TEXT_ROOM) {
+      previousFont = SelectObject(dc, app.draw.badgeFont);
+      size = textSize(dc, text, length);
+    }
+    const Point origin = notrumpTextOrigin(box, size.cx, size.cy);
+    writeText(dc, origin.x, origin.y, text, length);
+    if (previousFont) SelectObject(dc, previousFont);
     return;
   }
   SIZE size{0, SYMBOL_SIZE};
-  if (length > 0) {
-    size = textSize(dc, text, length);
-    writeText(dc, left + (18 - size.cx) / 2, top + (25 - size.cy) / 2, text, length);
-  }
-  const int symbolX = left + (18 - size.cx) / 2 + size.cx;
-  const int symbolY = top + (25 - size.cy) / 2;
+  if (length > 0) size = textSize(dc, text, length);
+  const Point origin = suitTextOrigin(box, size.cx, size.cy);
+  if (length > 0) writeText(dc, origin.x, origin.y, text, length);
+  const int symbolX = origin.x + size.cx;
+  const int symbolY = origin.y;
   drawSuitSymbol(dc, strain, symbolX, symbolY);
   if (ringRedSymbol && isRedSuit(strain)) {
-    SetBkColor(dc, WHITE);
+    SetBkColor(dc, colorRef(WHITE));
     copyMonochrome(dc, app.draw.suitOutlines[strain == HEARTS ? 0 : 1], symbolX - 1, symbolY - 1,
                    RING_SIZE, SRCPAINT);
   }
 }
 
-void drawContractCell(HDC dc, Strain strain, Seat seat, int left, int top) {
+void drawContractCell(HDC dc, Strain strain, Seat seat) {
   const Game& game = app.game;
   const ContractBoxLook look = contractCellLook(game, strain, seat);
   const ColourChoice colour = colourOf(look.colour);
   const bool selected = seat == game.values.selectedSeat && strain == game.values.selectedStrain;
   SetBkColor(dc, colour.colour);
-  drawContractBox(dc, left, top, look.level, strain, colour.brush, look.ringRedSymbol, selected);
+  drawContractBox(dc, contractCellRect(app.geometry, seat, strain, recordedContractRow(game)),
+                  look.level, strain, colour.brush, look.ringRedSymbol, selected);
 }
+
+namespace {
+
+std::wstring widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+std::wstring loadFormat(int id) {
+  wchar_t text[64];
+  const int length = LoadStringW(app.appInstance, id, text, 64);
+  return std::wstring(text, length > 0 ? length : 0);
+}
+
+const wchar_t SEAT_TEXTS[4][2] = {L"W", L"N", L"E", L"S"};
+
+// While the table is shown: the par of a game that gives its dealer and vulnerability, and
+// the tricks of the selected cell, so that a cell without a level still says what it takes.
+void paintTableLines(HDC dc, const Rect& area) {
+  const Game& game = app.game;
+  wchar_t text[128];
+  ParResult par;
+  if (gamePar(game, par)) {
+    const std::wstring score = widen(optimumScoreText(par));
+    const std::wstring contracts = widen(parContractText(par));
+    const int length =
+        wsprintfW(text, loadFormat(IDS_PAR).c_str(), score.c_str(), contracts.c_str());
+    writeClipped(dc, area, infoLineOrigin(app.geometry, 1), text, length);
+  }
+  const Seat seat = game.values.selectedSeat;
+  const Strain strain = game.values.selectedStrain;
+  if (seat < 0 || strain < 0) return;
+  const int tricks = declarerTricks(game, strain, seat);
+  if (tricks < 0) return;
+  const int level = std::max(0, game.values.contractLevels[strain][seat]);
+  const std::wstring contract = widen(contractName(level, strain, 0));
+  const int length = tricks == 1 ? wsprintfW(text, loadFormat(IDS_CELL_ONE_TRICK).c_str(),
+                                             contract.c_str(), SEAT_TEXTS[seat])
+                                 : wsprintfW(text, loadFormat(IDS_CELL_TRICKS).c_str(),
+                                             contract.c_str(), SEAT_TEXTS[seat], tricks);
+  writeClipped(dc, area, infoLineOrigin(app.geometry, 2), text, length);
+}
+
+int writeSideTotals(HDC dc, const Rect& area, Point origin, const TrickTotals* totals) {
+  wchar_t text[64];
+  const int length = totals ? wsprintfW(text, loadFormat(IDS_SIDE_TOTALS).c_str(),
+                                        totals->northSouth, totals->eastWest)
+                            : wsprintfW(text, L"%s", loadFormat(IDS_SIDE_TOTALS_PENDING).c_str());
+  return writeClipped(dc, area, origin, text, length);
+}
+
+}  // namespace
 
 void paintInfoPanel(HDC dc) {
   const Game& game = app.game;
@@ -316,36 +425,48 @@ void paintInfoPanel(HDC dc) {
   HGDIOBJ previousBrush = SelectObject(dc, app.draw.panelBrush);
   Rectangle(dc, panel.left, panel.top, panel.right, panel.bottom);
   SelectObject(dc, previousBrush);
-  SetBkColor(dc, PANEL_COLOUR);
-  const int x = panel.left;
-  const int y = panel.top;
+  SetBkColor(dc, colorRef(PANEL_COLOUR));
+  const Rect area = infoTextArea(app.geometry);
   if (game.play.playIndex < 0) {
-    writeString(dc, x + 4, y + 4, IDS_CHOOSE_CONTRACT);
+    writeStringAt(dc, area, infoLineOrigin(app.geometry, 0), IDS_CHOOSE_CONTRACT);
+    paintTableLines(dc, area);
     return;
   }
-  writeString(dc, x + 4, y + 4, IDS_TRUMPS);
-  writeString(dc, x + 4, y + 20, IDS_TRICKS_WON);
-  writeString(dc, x + 4, y + 36, IDS_OPTIMAL_RESULT);
+  ContractShown contract{};
+  if (contractInPlay(game, contract)) {
+    wchar_t text[64];
+    const std::wstring name =
+        widen(contractName(contract.level, contract.strain, contract.doubling));
+    const int length = wsprintfW(text, loadFormat(IDS_CONTRACT_BY).c_str(), name.c_str(),
+                                 SEAT_TEXTS[contract.declarer]);
+    writeClipped(dc, area, infoLineOrigin(app.geometry, 0), text, length);
+  }
+  // The values stand right of the widest label, however wide the font makes it.
+  const int labels[3] = {IDS_TRUMPS, IDS_TRICKS_WON, IDS_OPTIMAL_RESULT};
+  int widest = 0;
+  for (int line = 0; line < 3; ++line) {
+    const int width = writeStringAt(dc, area, infoLineOrigin(app.geometry, line + 1), labels[line]);
+    if (width > widest) widest = width;
+  }
+  const int valueLeft = infoValueLeft(app.geometry, widest);
+  const auto valueAt = [&](int line) {
+    return Point{valueLeft, infoLineOrigin(app.geometry, line).y};
+  };
   if (game.play.strain == NOTRUMP)
-    writeText(dc, x + 104, y + 4, app.draw.notrumpLabel, 2);
+    writeClipped(dc, area, valueAt(1), app.draw.notrumpLabel, 2);
   else
-    drawSuitSymbol(dc, game.play.strain, x + 104, y + 4);
-  wchar_t text[32];
+    drawSuitSymbol(dc, game.play.strain, valueAt(1).x, valueAt(1).y);
   const TrickTotals won = tricksWon(game);
-  writeText(dc, x + 104, y + 20, text, wsprintfW(text, L"%d / %d", won.northSouth, won.eastWest));
+  writeSideTotals(dc, area, valueAt(2), &won);
   TrickTotals optimal{};
-  if (optimalResult(game, optimal))
-    writeText(dc, x + 104, y + 36, text,
-              wsprintfW(text, L"%d / %d", optimal.northSouth, optimal.eastWest));
-  else
-    writeText(dc, x + 104, y + 36, L"? / ?", 5);
+  writeSideTotals(dc, area, valueAt(3), optimalResult(game, optimal) ? &optimal : nullptr);
 }
 
 void refreshInfoPanel(HWND window) {
   computeDisplayValues(app.game);
   HDC dc = GetDC(window);
   HGDIOBJ previousFont = SelectObject(dc, app.draw.tableFont);
-  SetTextColor(dc, BLACK);
+  SetTextColor(dc, colorRef(TEXT_COLOUR));
   HGDIOBJ previousPen = SelectObject(dc, GetStockObject(BLACK_PEN));
   paintInfoPanel(dc);
   SelectObject(dc, previousPen);
@@ -374,9 +495,10 @@ void paintTable(HWND window) {
   }
   if (app.game.board.cardsPerHand != 0) {
     SelectObject(dc, app.draw.tableFont);
-    SetBkColor(dc, WHITE);
-    SetTextColor(dc, BLACK);
+    SetBkColor(dc, colorRef(WHITE));
+    SetTextColor(dc, colorRef(TEXT_COLOUR));
     SelectObject(dc, GetStockObject(BLACK_PEN));
+    paintSeatLabels(dc);
     paintHands(dc);
     if (app.game.play.playIndex < 0)
       paintContractTable(dc);
@@ -394,7 +516,7 @@ void selectSlot(int slot) {
   HDC dc = GetDC(app.mainWindow);
   HGDIOBJ previousFont = SelectObject(dc, app.draw.tableFont);
   HGDIOBJ previousPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-  SetTextColor(dc, BLACK);
+  SetTextColor(dc, colorRef(TEXT_COLOUR));
   if (values.selectedSlot >= 0) drawSlotCircle(dc, values.selectedSlot, false);
   if (slot >= 0) drawSlotCircle(dc, slot, true);
   SelectObject(dc, previousPen);
@@ -413,6 +535,7 @@ void invalidateTable() {
   for (Seat seat = WEST; seat <= SOUTH; ++seat) {
     invalidateArea(geometry.handRects[seat], true);
     invalidateArea(geometry.stripRects[seat], true);
+    invalidateArea(geometry.labelRects[seat], true);
   }
   invalidateArea(geometry.trickRect, true);
   invalidateArea(geometry.infoRect, false);

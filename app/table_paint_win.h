@@ -11,10 +11,10 @@ namespace tricklet {
 
 void paintTable(HWND window);
 void drawCard(HDC dc, int x, int y, CardIndex card);
-void drawValueCircle(HDC dc, int value, HBRUSH fill, bool selected, int left, int top);
-void drawContractBox(HDC dc, int left, int top, int level, Strain strain, HBRUSH fill,
+void drawValueCircle(HDC dc, int value, HBRUSH fill, bool selected, Point place);
+void drawContractBox(HDC dc, const Rect& box, int level, Strain strain, HBRUSH fill,
                      bool ringRedSymbol, bool selected);
-void drawContractCell(HDC dc, Strain strain, Seat seat, int left, int top);
+void drawContractCell(HDC dc, Strain strain, Seat seat);
 void paintInfoPanel(HDC dc);
 void refreshInfoPanel(HWND window);
 void drawButton(HDC dc, const ToolbarButton& button);

@@ -14,22 +14,12 @@ std::wstring loadText(int id) {
   return std::wstring(text, length > 0 ? length : 0);
 }
 
-std::wstring fromWindows1252(const std::string& text) {
-  if (text.empty()) return {};
-  const int length =
-      MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(length > 0 ? length : 0, L'\0');
-  if (length > 0)
-    MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
-}
-
 }  // namespace
 
 void updateWindowTitle(const wchar_t* filePath) {
   const std::wstring title =
-      composeWindowTitle(filePath ? filePath : L"", fromWindows1252(app.game.facts.board),
-                         loadText(IDS_TITLE_BOARD), loadText(IDS_PROGRAM_NAME));
+      composeWindowTitle(filePath ? filePath : L"", wideFromWindows1252(app.game.facts.board),
+                         loadText(IDS_TITLE_BOARD), loadText(IDS_APP_TITLE));
   SetWindowTextW(app.mainWindow, title.c_str());
 }
 

@@ -10,7 +10,6 @@ namespace tricklet::cli {
 namespace {
 
 constexpr std::size_t MEGABYTE = 1024 * 1024;
-constexpr int MOST_TABLE_MEGABYTES = 1 << 20;
 
 }  // namespace
 

@@ -16,6 +16,10 @@ namespace tricklet::cli {
 
 constexpr int DEFAULT_TABLE_MEGABYTES = 1024;
 constexpr int MOST_WORKERS = 256;
+constexpr int MOST_TABLE_MEGABYTES = 1 << 20;
+
+// What is said of a deal when even a second try runs out of memory.
+constexpr const char* DEAL_OUT_OF_MEMORY = "out of memory analysing the deal";
 
 class AnalysisPool {
  public:

@@ -51,7 +51,7 @@ DealBench benchDeal(const CardOwners& owners, int dealNumber) {
   const int tricks = bench.table.cardsPerHand;
   for (Seat leader = 0; leader < 4; ++leader)
     for (Strain strain = 0; strain < 5; ++strain) {
-      const int leaderTricks = tricks - bench.table.tricks[(leader + 3) & 3][strain];
+      const int leaderTricks = tricks - bench.table.tricks[declarerOf(leader)][strain];
       bench.consistent &= programGame->engine.contractTable[strain][leader].load() ==
                           std::min(leaderTricks, PROGRAM_TABLE_BOUND);
     }
@@ -60,7 +60,7 @@ DealBench benchDeal(const CardOwners& owners, int dealNumber) {
   // position along the line must promise the result the table gave.
   const Strain strain = dealNumber % 5;
   const Seat leader = dealNumber % 4;
-  const int declarerTricks = bench.table.tricks[(leader + 3) & 3][strain];
+  const int declarerTricks = bench.table.tricks[declarerOf(leader)][strain];
   const int promised = sideOf(leader) == NORTH_SOUTH ? tricks - declarerTricks : declarerTricks;
   startWithContract(*game, leader, strain, owners);
   std::vector<CardValue> values;

@@ -56,7 +56,7 @@ int annotateCommand(const ParsedOptions& options, const CommandStreams& streams,
         BatchItemResult result;
         GameAnnotation annotation{&game.location, {}, std::nullopt};
         if (game.error.empty() && !pool.trickTable(worker, game.deal.owners, annotation.table))
-          result.err = "out of memory analysing the deal";
+          result.err = DEAL_OUT_OF_MEMORY;
         else if (!game.error.empty())
           result.err = game.error;
         if (!result.err.empty()) {

@@ -57,17 +57,17 @@ BatchItemResult reviewItem(const GameInput& game, bool json, AnalysisPool& pool,
     return result;
   }
   if (game.deal.declarer == NO_SEAT) {
-    result.err = place + "no contract recorded; nothing to review\n";
+    result.err = place + NOTHING_TO_REVIEW + "\n";
     return result;
   }
   Review review;
   if (!reviewPlay(pool.game(worker), game.deal, game.claim, review)) {
-    result.err = place + "out of memory analysing the deal\n";
+    result.err = place + DEAL_OUT_OF_MEMORY + "\n";
     result.failed = true;
     return result;
   }
   if (!review.problem.empty()) {
-    result.err = place + review.problem + "; the review stops there\n";
+    result.err = place + review.problem + REVIEW_STOPS + "\n";
     result.failed = true;
   }
   std::ostringstream out;

@@ -1,107 +1,22 @@
 // tricklet-cli table: for each deal, the tricks every declarer takes in every strain when the
 // seat after the declarer leads; 0..13 for a full deal, 0..n for an end position.
-#include <algorithm>
-#include <cstdio>
 #include <istream>
-#include <iterator>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "cli/analysis_pool.h"
 #include "cli/batch_runner.h"
 #include "cli/commands.h"
-#include "cli/deal_analysis.h"
 #include "cli/game_source.h"
-#include "cli/json_records.h"
 #include "cli/notation.h"
 #include "cli/options.h"
+#include "cli/table_results.h"
 #include "deal/par.h"
 #include "pbn/game_tags.h"
 
 namespace tricklet::cli {
 
 namespace {
-
-void printTextTable(std::ostream& out, const std::string& deal, const TrickTable& table) {
-  out << deal << "\n  ";
-  char cell[8];
-  for (const Strain strain : STRAIN_ORDER) {
-    std::snprintf(cell, sizeof cell, "%4s", strainName(strain));
-    out << cell;
-  }
-  out << '\n';
-  for (const Seat declarer : DECLARER_ORDER) {
-    out << ' ' << seatLetter(declarer);
-    for (const Strain strain : STRAIN_ORDER) {
-      std::snprintf(cell, sizeof cell, "%4d", table.tricks[declarer][strain]);
-      out << cell;
-    }
-    out << '\n';
-  }
-}
-
-// A deal to analyse: a game of a file, a --deal value or a line of standard input.
-struct TableItem {
-  GameInput game;
-  bool fromFile;
-  std::string where;  // names a --deal value or an input line in messages
-};
-
-std::string parLine(const GameInput& game, const TrickTable& table) {
-  if (table.cardsPerHand != 13) return "Par: none for an end position\n";
-  const std::optional<ParResult> par = gamePar(game, table);
-  if (!par) return "Par: unknown without dealer and vulnerability\n";
-  return "Par: " + optimumScoreText(*par) + " (" + parContractText(*par) + ")\n";
-}
-
-// A deal's table as its strains come in: they share nothing in the search, so each is a part
-// of its own that any free worker takes, and the longest deal does not hold up the batch.
-constexpr int PARTS_PER_DEAL = 5;  // one per strain
-struct StrainParts {
-  TrickTable table{};  // the columns of the strains solved
-  bool solved[PARTS_PER_DEAL] = {};
-};
-
-void analyseStrain(const TableItem& item, Strain strain, AnalysisPool& pool, int worker,
-                   StrainParts& parts) {
-  if (item.game.error.empty())
-    parts.solved[strain] = pool.strainTricks(worker, item.game.deal.owners, strain, parts.table);
-}
-
-BatchItemResult itemResult(const TableItem& item, const StrainParts& parts, bool json,
-                           bool withPar) {
-  BatchItemResult result;
-  const GameInput& game = item.game;
-  if (!game.error.empty()) {
-    result.err = "tricklet-cli table: " +
-                 (item.fromFile ? gamePlace(game) + ": " + game.error
-                                : item.where + ": not a valid PBN deal: '" + game.dealText + "'") +
-                 "\n";
-    result.failed = true;
-    return result;
-  }
-  TrickTable table = parts.table;
-  table.cardsPerHand = game.deal.handSize;
-  if (std::find(std::begin(parts.solved), std::end(parts.solved), false) !=
-      std::end(parts.solved)) {
-    result.err = "tricklet-cli table: " + (item.fromFile ? gamePlace(game) : item.where) +
-                 ": out of memory analysing the deal\n";
-    result.failed = true;
-    return result;
-  }
-  std::ostringstream out;
-  if (json) {
-    out << tableJson(game, item.fromFile, table, withPar) << '\n';
-  } else {
-    printTextTable(out, item.fromFile ? gamePlace(game) + ": " + game.dealText : game.dealText,
-                   table);
-    if (withPar) out << parLine(game, table);
-    result.textBlock = true;
-  }
-  result.out = out.str();
-  return result;
-}
 
 // --dealer and --vul, for deals whose file does not give them.
 bool readGameDefaults(const ParsedOptions& options, GameDefaults& defaults, std::string& error) {
@@ -154,7 +69,7 @@ int tableCommand(const ParsedOptions& options, const CommandStreams& streams,
       [&](std::size_t item, int strain, int worker) {
         analyseStrain(items[item], strain, pool, worker, tables[item]);
       },
-      [&](std::size_t item) { return itemResult(items[item], tables[item], json, withPar); },
+      [&](std::size_t item) { return tableItemResult(items[item], tables[item], json, withPar); },
       streams.out, streams.err, streams.showProgress);
   return failed ? 1 : 0;
 }

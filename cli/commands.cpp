@@ -1,7 +1,6 @@
 #include "cli/commands.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 #include <ostream>
 
@@ -13,6 +12,7 @@ namespace tricklet::cli {
 namespace {
 
 constexpr std::size_t SYNOPSIS_WIDTH = 96;
+constexpr std::size_t COMMAND_NAME_WIDTH = 10;
 
 const OptionSpec JSON_OPTION{"--json", nullptr, "JSON Lines: one object a line"};
 const OptionSpec THREADS_OPTION{"-j", "N", "analyse on N threads (default: every hardware thread)"};
@@ -124,10 +124,9 @@ void printToolUsage(std::ostream& out) {
          "       tricklet-cli help COMMAND\n"
          "       tricklet-cli --help | --version\n\ncommands:\n";
   for (const Command& command : commandTable()) {
-    const std::string name = command.name;
-    out << "  " << name
-        << std::string(std::max<std::size_t>(name.size(), 10) + 1 - name.size(), ' ')
-        << command.summary << '\n';
+    std::string name = command.name;
+    name.resize(std::max(name.size(), COMMAND_NAME_WIDTH), ' ');
+    out << "  " << name << ' ' << command.summary << '\n';
   }
 }
 

@@ -45,7 +45,8 @@ void copyDeclarerTricks(const Game& game, StrainSet strains, TrickTable& table) 
     if (!(strains & strainBit(strain))) continue;
     for (Seat declarer = 0; declarer < 4; ++declarer)
       table.tricks[declarer][strain] =
-          game.board.cardsPerHand - game.engine.contractTable[strain][nextSeat(declarer)].load();
+          game.board.cardsPerHand -
+          game.engine.contractTable[strain][openingLeaderOf(declarer)].load();
   }
 }
 

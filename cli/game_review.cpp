@@ -31,7 +31,7 @@ void takeClaim(const Game& game, Seat declarer, int claim, int best, Review& rev
 }  // namespace
 
 bool reviewPlay(Game& game, const RecordedDeal& deal, int claim, Review& review) {
-  const Seat leader = nextSeat(deal.declarer);
+  const Seat leader = openingLeaderOf(deal.declarer);
   const int tricksInDeal = deal.handSize;
   startWithContract(game, leader, deal.strain, deal.owners);
   for (int index = 0; index < 4 * tricksInDeal; ++index) {

@@ -11,6 +11,11 @@
 
 namespace tricklet::cli {
 
+// What the tool says of a game without a contract, and after the problem that stopped a
+// review.
+constexpr const char* NOTHING_TO_REVIEW = "no contract recorded; nothing to review";
+constexpr const char* REVIEW_STOPS = "; the review stops there";
+
 struct ReviewedCard {
   int trick;  // from 1
   Seat seat;

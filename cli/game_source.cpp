@@ -186,6 +186,10 @@ std::optional<ParResult> gamePar(const GameInput& game, const TrickTable& table)
   return computePar(table.tricks, game.dealer, *game.vulnerability);
 }
 
+std::string invalidDealMessage(const std::string& dealText) {
+  return "not a valid PBN deal: '" + dealText + "'";
+}
+
 std::string gamePlace(const GameInput& game) {
   std::string place = game.file;
   if (game.game > 0) place += ": game " + std::to_string(game.game);

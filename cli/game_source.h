@@ -63,6 +63,9 @@ std::vector<GameInput> readGames(const std::vector<std::string>& files,
 // The par of a full deal from its table, when the game's dealer and vulnerability are known.
 std::optional<ParResult> gamePar(const GameInput& game, const TrickTable& table);
 
+// "not a valid PBN deal: '...'": what is said of a deal given as text that is not one.
+std::string invalidDealMessage(const std::string& dealText);
+
 // "FILE: game 3 (board 7)": where a message is about.
 std::string gamePlace(const GameInput& game);
 

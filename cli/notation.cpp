@@ -34,6 +34,14 @@ Strain parseStrain(std::string_view text) {
 
 CardIndex parseCard(std::string_view text) { return parsePbnCard(std::string(text).c_str()); }
 
+std::string unknownStrainMessage(std::string_view text) {
+  return "unknown strain '" + std::string(text) + "' (use S, H, D, C or NT)";
+}
+
+std::string unknownSeatMessage(std::string_view role, std::string_view text) {
+  return "unknown " + std::string(role) + " seat '" + std::string(text) + "' (use W, N, E or S)";
+}
+
 std::string formatPbnDeal(const CardOwners& owners, Seat first) {
   std::string text{seatLetter(first), ':'};
   for (int hand = 0; hand < 4; ++hand) {

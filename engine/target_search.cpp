@@ -104,7 +104,8 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
     if (known >= 0) return known;
   }
 
-  // 4. Leads: one card of every suit first (a master if there is one), then the rest.
+  // 4. Leads: one card of every suit first (a master if there is one, else the lowest), then
+  // the rest from the highest down, a suit at a time in turn.
   SuitGroups groups[4];
   for (int suit = 0; suit < 4; ++suit) groups[suit] = findGroups(position, suit, leader, 0);
   const SuitOrder order = rankLeadSuits(position, lengths, leader);
@@ -121,7 +122,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
     for (int suit : order) {
       if (!groups[suit].tops) continue;
       any = true;
-      if (tryLead(lowestBit(groups[suit].tops), suit, groups[suit], leader, targets, irrelevant,
+      if (tryLead(highestBit(groups[suit].tops), suit, groups[suit], leader, targets, irrelevant,
                   signature))
         return side;
     }
@@ -220,6 +221,10 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   // 1. Second hand from the driver: sure tricks after the lead.
   if (QUICK_TRICKS && trick.cardsPlayed == 1 &&
       quickTricks(position, mover, winner, led, targets[side], irrelevant))
+    return side;
+  // 1b. Third hand: sure tricks from winning the trick.
+  if (QUICK_TRICKS && trick.cardsPlayed == 2 &&
+      thirdHandQuickTricks(position, mover, trick, targets[side], irrelevant))
     return side;
 
   if (cardsHeld(position, mover, led)) {

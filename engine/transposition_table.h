@@ -40,8 +40,9 @@ static_assert(sizeof(TtEntry) == 20, "TtEntry is five packed words");
 
 // A node's entries form one list in order of decreasing generality, kept in chunks of
 // consecutive entries: a lookup walks many entries of one node, and a chain of single
-// records would cost a cache miss for each.
-constexpr std::uint32_t ENTRY_CHUNK_CAPACITY = 28;
+// records would cost a cache miss for each. With the chunk summaries, longer chunks only
+// waste memory in the many nodes with few entries.
+constexpr std::uint32_t ENTRY_CHUNK_CAPACITY = 16;
 struct TtEntryChunk {
   TtEntryChunk* next;
   std::uint32_t count;
@@ -64,9 +65,9 @@ struct TtNode {
   std::int32_t balance;  // height of higher minus height of lower, -1..+1 between operations
 };
 
-static_assert(sizeof(void*) != 8 || (sizeof(TtEntryChunk) == 592 && sizeof(TtNode) == 48),
+static_assert(sizeof(void*) != 8 || (sizeof(TtEntryChunk) == 352 && sizeof(TtNode) == 48),
               "table records grew on 64-bit targets");
-static_assert(sizeof(void*) != 4 || (sizeof(TtEntryChunk) == 584 && sizeof(TtNode) == 28),
+static_assert(sizeof(void*) != 4 || (sizeof(TtEntryChunk) == 344 && sizeof(TtNode) == 28),
               "table records grew on 32-bit targets");
 
 // Bump allocation from a chain of blocks; the first word of each block links to the block

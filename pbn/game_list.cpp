@@ -42,13 +42,14 @@ bool consistsOfDigits(const char* text) {
 bool addGameRow(const GameSummary& summary, GameRowSink& sink) {
   char description[PBN_TEXT_SIZE];
   composeGameDescription(summary, description);
-  GameRow row{summary.position, description, {}};
+  GameRow row{summary.position, description, {}, nullptr};
   const SummaryTag nameTags[4] = {WEST_TAG, NORTH_TAG, EAST_TAG, SOUTH_TAG};
   for (int seat = 0; seat < 4; ++seat) {
     const SummaryTag tag = nameTags[seat];
     if (summary.tagStates[tag] != TagState::Absent)
       row.names[seat] = summary.*SUMMARY_FIELDS[tag].text;
   }
+  if (summary.tagStates[BOARD_TAG] != TagState::Absent) row.board = summary.board;
   return sink.addGameRow(row);
 }
 
@@ -141,9 +142,10 @@ void composeGameDescription(const GameSummary& summary, char description[PBN_TEX
 
 bool GameRowCollector::addGameRow(const GameRow& row) {
   try {
-    Row kept{row.position, row.description, {}};
+    Row kept{row.position, row.description, {}, {}};
     for (int seat = 0; seat < 4; ++seat)
       if (row.names[seat] != nullptr) kept.names[seat] = row.names[seat];
+    if (row.board != nullptr) kept.board = row.board;
     rows.push_back(std::move(kept));
     return true;
   } catch (const std::bad_alloc&) {

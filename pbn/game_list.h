@@ -67,6 +67,7 @@ struct GameRow {
   std::int32_t position;
   const char* description;
   const char* names[4];  // West, North, East, South; null when the game has no such tag
+  const char* board;     // the Board tag as written; null without one
 };
 
 class GameRowSink {
@@ -87,6 +88,7 @@ class GameRowCollector final : public GameRowSink {
     std::int32_t position;
     std::string description;
     std::string names[4];
+    std::string board;
   };
   bool addGameRow(const GameRow& row) override;
   void clearGameRows() override { rows.clear(); }

@@ -222,7 +222,7 @@ bool loadGame(PbnReader& reader, int offset, const EarlierTagValues& earlier, Re
   deal.handSize = game.handSize;
   if (!game.contractUnusable && game.declarer != NO_SEAT && game.strain != -1) {
     if (game.playSeen && game.playSeat != NO_SEAT)
-      arrangeRecordedPlay(nextSeat(game.declarer), game.play, game.playSeat, game.strain);
+      arrangeRecordedPlay(openingLeaderOf(game.declarer), game.play, game.playSeat, game.strain);
     deal.declarer = game.declarer;
     deal.strain = game.strain;
     // A partial deal has no contract level: its tricks do not score as a contract's.

@@ -56,6 +56,10 @@ void restoreSuitOrder(BoardPosition& board) {
   board = restored;
 }
 
+Seat contractTableLeader(const BoardPosition& board, Seat declarer) {
+  return board.cardsPerHand == 13 ? openingLeaderOf(declarer) : declarer;
+}
+
 bool isCardHeld(const BoardPosition& board, CardIndex card, Seat seat) {
   if (card < 0 || seat < 0) return false;
   const InternalSuit internal = board.suitMap[suitOf(card)];

@@ -156,8 +156,7 @@ void chooseContract(Game& game, Strain strain, Seat declarer) {
   play.trickNumber = 0;
   play.positionInTrick = 0;
   play.isTrumpContract = strain < NOTRUMP ? 1 : 0;
-  // In an end position the seat chosen in the table leads.
-  const Seat leader = game.board.cardsPerHand == 13 ? nextSeat(declarer) : declarer;
+  const Seat leader = contractTableLeader(game.board, declarer);
   play.toMove = leader;
   if (declarer == play.declarer && strain == play.strain) {
     // The contract chosen last: its history and values stay, so Forward costs no search.

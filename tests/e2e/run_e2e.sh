@@ -46,6 +46,18 @@ about_box() {
   wait_for_window_gone About 10
 }
 
+# Escape closes the system menu but, as on Windows, leaves the window in menu mode on the
+# system menu (Down would open it again); a second Escape leaves menu mode and the keys are
+# the window's again.
+system_menu_escape() {
+  press alt+space
+  press Escape Escape
+  press F2
+  window_appears "New Deal" 10 || return 1
+  press Escape
+  wait_for_window_gone "New Deal" 10
+}
+
 new_deal_invalid() {
   press F2
   window_appears "New Deal" 10 || return 1
@@ -100,6 +112,7 @@ scenario_no_argument() {
     test "$CLIENT_SEEN_WIDTH x $CLIENT_SEEN_HEIGHT" = "$CLIENT_WIDTH x $CLIENT_HEIGHT"
   check "only the six buttons are drawn, on green (0,128,0)" wait_until 10 startup_shows_only_buttons
   check "the system menu opens the About box, Escape closes it" about_box
+  check "after the system menu is left with Escape, F2 opens the New Deal dialog" system_menu_escape
   check "an invalid character in North's hand shows \"North\", \"Invalid character.\" (\"New Deal Error\")" \
     new_deal_invalid
   capture
@@ -119,6 +132,7 @@ scenario_no_argument() {
 # ---- scenario 2: a one-game file on the command line: table, play, navigation, replay ----
 # one_game.pbn: North T98.KJ2.AT42.Q52, East 7432.AT874.Q63.9, South AJ6.5.KJ987.JT84,
 # West KQ5.Q963.5.AK763; recorded 3D by South, West leads the club ace.
+# Players Wendy, Nils, Erik, Sofia; East deals, North-South are vulnerable.
 # West's hand on the table: SK SQ S5 HQ H9 H6 H3 CA CK C7 C6 C3 D5 (club ace is card 7).
 # North's: ST S9 S8 HK HJ H2 CQ C5 C2 DA DT D4 D2 (clubs are cards 6 to 8).
 
@@ -135,6 +149,11 @@ table_shown_again() {
   trick_is_empty && hand_holds 0 13 && contract_cells_solved 3
 }
 
+labels_of_one_game() {
+  seat_label_shown 0 0 0 && seat_label_shown 1 1 0 && seat_label_shown 2 0 1 &&
+    seat_label_shown 3 1 0
+}
+
 scenario_one_game() {
   echo "-- started with a one-game file"
   start_tricklet "$exe" "$(windows_path "$fixtures/one_game.pbn")" ||
@@ -143,6 +162,8 @@ scenario_one_game() {
   check "the only game loads at once: no Load Deal dialog" test -z "$(visible_window "Load Deal")"
   check "the contract table starts as yellow \"?\" cells" contract_cells_all "$PENDING" 3
   check "the cells turn to green and red levels" wait_until 90 contract_cells_solved 3
+  check "each hand carries its seat and player; East deals; North-South vulnerable in red" \
+    labels_of_one_game
   find_buttons
   click $(contract_cell_centre 3 2 1)
   check "choosing South's diamond cell starts play: circles under West's cards" \
@@ -252,6 +273,59 @@ rows_listed() {  # dialog count: sets rows
   [ ${#rows[@]} -eq "$2" ]
 }
 
+# The dialog lies inside the main window's client area, below the buttons. Without a window
+# manager the main window stands at the screen's origin, so its client offset is the frame
+# and caption that the dialog has too.
+dialog_over_table() {  # dialog
+  local geometry runs buttons_bottom
+  read -r -a geometry <<<"$(window_geometry "$1")"
+  capture
+  mapfile -t runs < <(non_felt_runs column 20 0 200)
+  [ ${#runs[@]} -ge 3 ] || return 1
+  buttons_bottom=${runs[2]#* }
+  [ $((geometry[0] - CLIENT_X)) -ge "$CLIENT_X" ] &&
+    [ $((geometry[0] + geometry[2] + CLIENT_X)) -le $((CLIENT_X + CLIENT_WIDTH)) ] &&
+    [ $((geometry[1] + geometry[3] + CLIENT_X)) -le $((CLIENT_Y + CLIENT_HEIGHT)) ] &&
+    [ $((geometry[1] - CLIENT_Y)) -gt $((CLIENT_Y + buttons_bottom)) ]
+}
+
+# The first row is selected: its line is drawn in the selection colours, so the dark text
+# bands are the header and the other two games, and the selected line lies between them.
+first_row_selected() {  # dialog
+  local geometry header_bottom second_top
+  rows_listed "$1" 3 || return 1
+  read -r -a geometry <<<"$(window_geometry "$1")"
+  header_bottom=${rows[0]#* }
+  second_top=${rows[1]% *}
+  local band="40x$((second_top - header_bottom))+$((geometry[0] + 20))+$header_bottom"
+  import -window root -crop "$band" \
+    +repage -depth 8 "$E2E_WORK_DIR/row.ppm" 2>/dev/null
+  convert "$E2E_WORK_DIR/row.ppm" -unique-colors txt:- 2>/dev/null | awk 'NR > 1 {print $3}' |
+    grep -qvx '#FFFFFF'
+}
+
+# The Cancel button from its place in the dialog template (356, 182; 60 x 14 of 420 x 200).
+click_cancel() {  # dialog
+  local geometry
+  read -r -a geometry <<<"$(window_geometry "$1")"
+  xdotool mousemove --sync $((geometry[0] + geometry[2] * 386 / 420)) \
+    $((geometry[1] + geometry[3] * 189 / 200)) click 1
+  sleep 0.3
+}
+
+keys_alive_after_cancel() {
+  press F2
+  window_appears "New Deal" 10 || return 1
+  press Escape
+  wait_for_window_gone "New Deal" 10
+}
+
+first_game_loaded() {  # a full deal without a recorded contract
+  local seat
+  for seat in 0 1 2 3; do hand_holds "$seat" 13 || return 1; done
+  contract_cells_solved -1
+}
+
 partial_deal_loaded() {
   local seat
   for seat in 0 1 2 3; do hand_holds "$seat" 4 || return 1; done
@@ -266,12 +340,28 @@ scenario_multi_game() {
   dialog=$(wait_for_window "Load Deal" 20)
   check "the Load Deal dialog opens" test -n "$dialog"
   [ -n "$dialog" ] || { stop_tricklet; return; }
-  # The header and three rows; Wine may still be drawing the list when the dialog maps.
-  check "the list shows the three games" wait_until 10 rows_listed "$dialog" 4
-  if [ ${#rows[@]} -ge 3 ]; then
+  check "it lies inside the main window, below the buttons" dialog_over_table "$dialog"
+  # Wine may still be drawing the list when the dialog maps.
+  check "the list shows the three games, the first one selected" \
+    wait_until 10 first_row_selected "$dialog"
+  click_cancel "$dialog"
+  check "the Cancel button hides the dialog" wait_for_window_gone "Load Deal" 10
+  check "the keys work at once: F2 opens the New Deal dialog, Escape closes it" \
+    keys_alive_after_cancel
+  press F3
+  dialog=$(wait_for_window "Load Deal" 10)
+  check "F3 shows the dialog again" test -n "$dialog"
+  press Return
+  check "Enter loads the selected first game and hides the dialog" \
+    wait_for_window_gone "Load Deal" 10
+  check "the first game, a full deal, is on the table with its contract table" \
+    wait_until 60 first_game_loaded
+  press F3
+  dialog=$(wait_for_window "Load Deal" 10)
+  if [ -n "$dialog" ] && wait_until 10 rows_listed "$dialog" 3; then
     local geometry top bottom
     read -r -a geometry <<<"$(window_geometry "$dialog")"
-    read -r top bottom <<<"${rows[2]}"
+    read -r top bottom <<<"${rows[1]}"
     double_click $((geometry[0] + 60)) $(((top + bottom) / 2))
   fi
   check "a double click loads that game and hides the dialog" wait_for_window_gone "Load Deal" 10
@@ -331,14 +421,10 @@ scenario_lin_file() {
   type_text "$(windows_path "$(cd "$fixtures/../../data/lin" && pwd)/vugraph.lin" | tr / '\\')"
   press Return
   check "the file dialog closes" wait_for_window_gone "Open" 20
-  check "the list shows the file's four boards" wait_until 10 rows_listed "$dialog" 5
-  if [ ${#rows[@]} -ge 2 ]; then
-    local geometry top bottom
-    read -r -a geometry <<<"$(window_geometry "$dialog")"
-    read -r top bottom <<<"${rows[1]}"
-    double_click $((geometry[0] + 60)) $(((top + bottom) / 2))
-  fi
-  check "a double click loads the open room's board 7" wait_for_window_gone "Load Deal" 10
+  # The first board is selected, so the dark text bands are the header and the other three.
+  check "the list shows the file's four boards" wait_until 10 rows_listed "$dialog" 4
+  press Return
+  check "Enter loads the first, the open room's board 7" wait_for_window_gone "Load Deal" 10
   check "its contract table is solved" wait_until 90 contract_cells_solved 3
   find_buttons
   press Insert

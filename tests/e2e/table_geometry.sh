@@ -25,6 +25,21 @@ strip_rect() {  # seat
   echo "$((x - 5)) $((y + CARD_HEIGHT + 4)) $((x + CARD_WIDTH + 187)) $((y + CARD_HEIGHT + 49))"
 }
 
+# A seat's label just above its hand: the seat letter's box, the dealer's box, the name.
+seat_badge_rect() {  # seat
+  local x=${SEAT_CORNER_X[$1]} y=${SEAT_CORNER_Y[$1]}
+  echo "$x $((y - 14)) $((x + 15)) $((y - 1))"
+}
+dealer_badge_rect() {  # seat
+  local x=${SEAT_CORNER_X[$1]} y=${SEAT_CORNER_Y[$1]}
+  echo "$((x + 18)) $((y - 14)) $((x + 33)) $((y - 1))"
+}
+name_rect() {  # seat is_dealer
+  local x=${SEAT_CORNER_X[$1]} y=${SEAT_CORNER_Y[$1]} left=18
+  [ "$2" = 1 ] && left=36
+  echo "$((x + left)) $((y - 14)) $((x + CARD_WIDTH + 182)) $((y - 1))"
+}
+
 TRICK_RECT="$((CARD_WIDTH + 247)) $((CARD_HEIGHT + 84)) $((3 * CARD_WIDTH + 241)) $((3 * CARD_HEIGHT + 105))"
 
 trick_card_pos() {  # seat -> "x y" of that seat's card in the trick

@@ -10,6 +10,8 @@ WORSE=FF2020
 NEUTRAL=C0C0C0
 WHITE=FFFFFF
 CARD_RED=D40000  # hearts and diamonds on the card faces
+VULNERABLE_RED=E00000
+DEALER_MARK=FFFF20
 
 # ---- geometry of the six buttons, found on the screen: three rows of two at the top left ----
 
@@ -29,7 +31,8 @@ BUTTON_X=()
 BUTTON_Y=()
 find_buttons() {
   local rows columns row column
-  mapfile -t rows < <(non_felt_runs column 20 0 200)
+  # Down to above the West label, which starts at y = 197.
+  mapfile -t rows < <(non_felt_runs column 20 0 180)
   [ ${#rows[@]} -eq 3 ] || return 1
   BUTTON_X=()
   BUTTON_Y=()
@@ -104,3 +107,15 @@ trick_card_shown() {  # seat: the seat's card lies in the trick (a white point o
   [ "$(pixel $((position[0] + 10)) $((position[1] + 80)))" = "$WHITE" ]
 }
 
+
+# A seat's label: its letter's white box, black or (vulnerable) red; the dealer's yellow box;
+# the name in white on the felt.
+seat_label_shown() {  # seat vulnerable is_dealer
+  local letter=000000 other=$VULNERABLE_RED
+  [ "$2" = 1 ] && { letter=$VULNERABLE_RED; other=000000; }
+  region_has "$WHITE" $(seat_badge_rect "$1") && region_has "$letter" $(seat_badge_rect "$1") &&
+    ! region_has "$other" $(seat_badge_rect "$1") || return 1
+  if [ "$3" = 1 ]; then region_has "$DEALER_MARK" $(dealer_badge_rect "$1") || return 1
+  else ! region_has "$DEALER_MARK" $(dealer_badge_rect "$1") || return 1; fi
+  region_has "$WHITE" $(name_rect "$1" "$3")
+}
