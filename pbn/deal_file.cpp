@@ -30,10 +30,12 @@ bool listLinBoards(DealFile& file, const std::string& bytes, GameRowSink& sink, 
   }
   for (const LinBoard& board : file.linBoards) {
     const std::string description = linBoardDescription(board);
-    GameRow row{board.position, description.c_str(), {}, nullptr};
+    GameRow row{board.position,
+                description.c_str(),
+                {},
+                board.board.empty() ? nullptr : board.board.c_str()};
     for (int seat = 0; seat < 4; ++seat)
       if (!board.names[seat].empty()) row.names[seat] = board.names[seat].c_str();
-    if (!board.board.empty()) row.board = board.board.c_str();
     if (!sink.addGameRow(row)) {
       failure = static_cast<int>(ERROR_OUTOFMEMORY_CODE);
       return false;
