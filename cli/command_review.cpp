@@ -8,6 +8,7 @@
 
 #include "cli/analysis_pool.h"
 #include "cli/batch_runner.h"
+#include "cli/checked_output.h"
 #include "cli/commands.h"
 #include "cli/game_review.h"
 #include "cli/game_source.h"
@@ -56,6 +57,11 @@ BatchItemResult reviewItem(const GameInput& game, bool json, AnalysisPool& pool,
     result.failed = true;
     return result;
   }
+  if (!game.recordError.empty()) {
+    result.err = place + game.recordError + "\n";
+    result.failed = true;
+    return result;
+  }
   if (game.deal.declarer == NO_SEAT) {
     result.err = place + NOTHING_TO_REVIEW + "\n";
     return result;
@@ -94,8 +100,22 @@ int reviewCommand(const ParsedOptions& options, const CommandStreams& streams,
     usageError = "no file given";
   if (!usageError.empty()) return USAGE_ERROR;
   std::vector<GameInput> games;
-  for (GameInput& game : readGames(options.positional, {}, streams.in, {}))
-    if (onlyGame == 0 || game.game == onlyGame || game.game == 0) games.push_back(std::move(game));
+  for (const std::string& file : options.positional) {
+    std::vector<GameInput> fileGames = readGames({file}, {}, streams.in, {});
+    const bool fileRead = fileGames.size() != 1 || fileGames.front().game != 0;
+    if (onlyGame > 0 && fileRead && onlyGame > static_cast<int>(fileGames.size())) {
+      GameInput missing;
+      missing.file = file;
+      missing.error = "game " + std::to_string(onlyGame) + " not found (the file has " +
+                      std::to_string(fileGames.size()) +
+                      (fileGames.size() == 1 ? " game)" : " games)");
+      games.push_back(std::move(missing));
+      continue;
+    }
+    for (GameInput& game : fileGames)
+      if (onlyGame == 0 || game.game == onlyGame || game.game == 0)
+        games.push_back(std::move(game));
+  }
 
   AnalysisPool pool(settings.workers, settings.tableMegabytes);
   const bool json = options.has("--json");
@@ -103,7 +123,7 @@ int reviewCommand(const ParsedOptions& options, const CommandStreams& streams,
       games.size(), settings.workers,
       [&](std::size_t item, int worker) { return reviewItem(games[item], json, pool, worker); },
       streams.out, streams.err, streams.showProgress);
-  return failed ? 1 : 0;
+  return finishOutput(streams, "review", failed ? 1 : 0);
 }
 
 }  // namespace tricklet::cli

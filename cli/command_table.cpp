@@ -1,11 +1,14 @@
 // tricklet-cli table: for each deal, the tricks every declarer takes in every strain when the
 // seat after the declarer leads; 0..13 for a full deal, 0..n for an end position.
+#include <deque>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "cli/analysis_pool.h"
 #include "cli/batch_runner.h"
+#include "cli/checked_output.h"
 #include "cli/commands.h"
 #include "cli/game_source.h"
 #include "cli/notation.h"
@@ -17,6 +20,12 @@
 namespace tricklet::cli {
 
 namespace {
+
+// A deal and the strains of its table as they are solved.
+struct TableJob {
+  TableItem item;
+  StrainParts parts;
+};
 
 // --dealer and --vul, for deals whose file does not give them.
 bool readGameDefaults(const ParsedOptions& options, GameDefaults& defaults, std::string& error) {
@@ -47,31 +56,54 @@ int tableCommand(const ParsedOptions& options, const CommandStreams& streams,
   const bool json = options.has("--json");
   const bool withPar = options.has("--par");
 
-  std::vector<TableItem> items;
+  // The --deal values and the files' games are known at once; deals on standard input are
+  // taken line by line as they arrive, so that a slow producer sees each result at once.
+  std::deque<TableItem> known;
   const std::vector<std::string> deals = options.all("--deal");
   for (GameInput& game : readGames({}, deals, streams.in, defaults))
-    items.push_back({std::move(game), false, "--deal"});
-  if (deals.empty() && options.positional.empty()) {
-    std::string line;
-    for (int number = 1; std::getline(streams.in, line); ++number) {
+    known.push_back({std::move(game), false, "--deal"});
+  for (GameInput& game : readGames(options.positional, {}, streams.in, defaults))
+    known.push_back({std::move(game), true, {}});
+  const bool linesFromInput = deals.empty() && options.positional.empty();
+  int lineNumber = 0;
+  // Gives the next deal, with its table's parts and its result.
+  const auto nextDeal = [&](std::shared_ptr<TableJob>& job) {
+    if (!known.empty()) {
+      job = std::make_shared<TableJob>(TableJob{std::move(known.front()), {}});
+      known.pop_front();
+      return true;
+    }
+    for (std::string line; linesFromInput && std::getline(streams.in, line);) {
+      ++lineNumber;
       if (trimBlanks(line).empty()) continue;
       std::vector<GameInput> games = readGames({}, {line}, streams.in, defaults);
-      items.push_back({std::move(games.front()), false, "line " + std::to_string(number)});
+      job = std::make_shared<TableJob>(
+          TableJob{{std::move(games.front()), false, "line " + std::to_string(lineNumber)}, {}});
+      return true;
     }
-  }
-  for (GameInput& game : readGames(options.positional, {}, streams.in, defaults))
-    items.push_back({std::move(game), true, {}});
+    return false;
+  };
 
   AnalysisPool pool(settings.workers, settings.tableMegabytes);
-  std::vector<StrainParts> tables(items.size());
-  const bool failed = runBatch(
-      items.size(), PARTS_PER_DEAL, settings.workers,
-      [&](std::size_t item, int strain, int worker) {
-        analyseStrain(items[item], strain, pool, worker, tables[item]);
+  // Deals are read on a thread of their own while results are written: reading must not
+  // flush the output first.
+  std::ostream* const tied = streams.in.tie(nullptr);
+  const bool failed = runStreamedBatch(
+      [&](StreamedItem& item) {
+        std::shared_ptr<TableJob> job;
+        if (!nextDeal(job)) return false;
+        item.part = [job, &pool](int strain, int worker) {
+          analyseStrain(job->item, strain, pool, worker, job->parts);
+        };
+        item.finish = [job, json, withPar] {
+          return tableItemResult(job->item, job->parts, json, withPar);
+        };
+        return true;
       },
-      [&](std::size_t item) { return tableItemResult(items[item], tables[item], json, withPar); },
-      streams.out, streams.err, streams.showProgress);
-  return failed ? 1 : 0;
+      PARTS_PER_DEAL, settings.workers, streams.out, streams.err, streams.showProgress,
+      linesFromInput ? 0 : known.size());
+  streams.in.tie(tied);
+  return finishOutput(streams, "table", failed ? 1 : 0);
 }
 
 }  // namespace tricklet::cli

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/checked_output.h"
 #include "cli/commands.h"
 #include "cli/deal_analysis.h"
 #include "cli/json_records.h"
@@ -81,7 +82,7 @@ int valuesCommand(const ParsedOptions& options, const CommandStreams& streams,
     const ValuesQuery query{std::string(trimBlanks(options.value("--deal"))),
                             options.value("--strain"), options.value("--leader"),
                             splitWords(options.value("--played"))};
-    return answerQuery(*game, query, "", json, streams) ? 0 : 1;
+    return finishOutput(streams, "values", answerQuery(*game, query, "", json, streams) ? 0 : 1);
   }
   bool failed = false;
   std::string line;
@@ -96,8 +97,9 @@ int valuesCommand(const ParsedOptions& options, const CommandStreams& streams,
     } else if (!answerQuery(*game, query, where, json, streams)) {
       failed = true;
     }
+    if (!streams.out) break;
   }
-  return failed ? 1 : 0;
+  return finishOutput(streams, "values", failed ? 1 : 0);
 }
 
 }  // namespace tricklet::cli

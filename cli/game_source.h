@@ -15,6 +15,7 @@
 #include "cli/tag_locations.h"
 #include "deal/par.h"
 #include "pbn/game_tags.h"
+#include "pbn/pbn_reader.h"
 
 namespace tricklet::cli {
 
@@ -31,6 +32,9 @@ struct GameInput {
   int claim = -1;         // the declarer's total tricks by a claim that ended the play; -1 none
   GameLocation location;  // where the game's tags stand in its file
   std::string error;      // why the file or game cannot be analysed; empty when it can
+  // What is wrong with its Contract, Declarer or Play record, which the window passes over
+  // and the commands that replay the record refuse; empty when nothing is.
+  std::string recordError;
 };
 
 // Dealer and vulnerability for --deal values and for games whose file does not give them.
@@ -38,6 +42,14 @@ struct GameDefaults {
   Seat dealer = NO_SEAT;
   std::optional<Vulnerability> vulnerability;
 };
+
+// Opens a file named on the command line for the reader; a file beyond the reader's offsets
+// is refused at once with ERROR_FILE_TOO_LARGE_CODE.
+bool openSourceFile(SystemFile& file, const std::string& name, std::uint32_t& error);
+
+// The message for a failed scan of the reader's file (scanPbnGames' failure and faultOffset):
+// a syntax fault is placed by line and column, counted from the file's start.
+std::string scanFailureText(PbnReader& reader, int failure, std::int32_t faultOffset);
 
 // The whole content of a file, or of standard input for "-". False with the reason.
 bool readSourceBytes(const std::string& name, std::istream& in, std::string& bytes,
@@ -66,7 +78,7 @@ std::optional<ParResult> gamePar(const GameInput& game, const TrickTable& table)
 // "not a valid PBN deal: '...'": what is said of a deal given as text that is not one.
 std::string invalidDealMessage(const std::string& dealText);
 
-// "FILE: game 3 (board 7)": where a message is about.
+// "FILE: game 3 (board 7)": where a message is about, printable on a terminal.
 std::string gamePlace(const GameInput& game);
 
 }  // namespace tricklet::cli

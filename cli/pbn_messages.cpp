@@ -1,5 +1,7 @@
 #include "cli/pbn_messages.h"
 
+#include "pbn/game_list.h"
+#include "platform/file_reader.h"
 #include "resources/message_texts.h"
 #include "resources/resource_ids.h"
 
@@ -22,6 +24,20 @@ const char* pbnMessageText(int messageId) {
     default:
       return TEXT_UNEXPECTED_ERROR;
   }
+}
+
+std::string fileFailureText(int failure, const std::string& where) {
+  switch (failure) {
+    case ERROR_ACCESS_DENIED_CODE:
+      return "File could not be opened (permission denied)";
+    case ERROR_FILE_TOO_LARGE_CODE:
+      return "File is too large (over 2 GiB)";
+    default:
+      break;
+  }
+  std::string text = pbnMessageText(openFailureMessage(failure));
+  if (!where.empty()) text += " (" + where + ")";
+  return text;
 }
 
 }  // namespace tricklet::cli

@@ -8,6 +8,7 @@
 
 #include "cli/json_records.h"
 #include "cli/notation.h"
+#include "cli/terminal_text.h"
 #include "deal/par.h"
 
 namespace tricklet::cli {
@@ -72,7 +73,7 @@ BatchItemResult tableItemResult(const TableItem& item, const StrainParts& parts,
   if (json) {
     out << tableJson(game, item.fromFile, table, withPar) << '\n';
   } else {
-    printTextTable(out, item.fromFile ? gamePlace(game) + ": " + game.dealText : game.dealText,
+    printTextTable(out, (item.fromFile ? gamePlace(game) + ": " : "") + printable(game.dealText),
                    table);
     if (withPar) out << parLine(game, table);
     result.textBlock = true;

@@ -3,6 +3,7 @@
 #include "cli/deal_analysis.h"
 #include "cli/game_source.h"
 #include "cli/notation.h"
+#include "cli/terminal_text.h"
 #include "pbn/game_tags.h"
 
 namespace tricklet::cli {
@@ -25,7 +26,7 @@ std::string replayQuery(Game& game, const ValuesQuery& query) {
   std::vector<CardIndex> cards;
   for (const std::string& word : words) {
     cards.push_back(parseCard(word));
-    if (cards.back() < 0) return "'" + word + "' is not a card (write cards as SA, HT, C2)";
+    if (cards.back() < 0) return "'" + echoed(word) + "' is not a card (write cards as SA, HT, C2)";
   }
   const ReplayOutcome outcome = replayPosition(game, owners, strain, leader, cards);
   const std::string card = "played card " + std::to_string(outcome.cardNumber + 1) + " (" +

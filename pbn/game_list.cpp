@@ -153,7 +153,8 @@ bool GameRowCollector::addGameRow(const GameRow& row) {
   }
 }
 
-bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure) {
+bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure, std::int32_t* faultOffset) {
+  if (faultOffset != nullptr) *faultOffset = -1;
   sink.clearGameRows();
   GameSummary summary{};
   SummaryTagVisitor visitor(summary);
@@ -164,7 +165,7 @@ bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure) {
     return false;
   };
   for (;;) {
-    const PbnGameEnd end = walkPbnGame(reader, visitor, failure);
+    const PbnGameEnd end = walkPbnGame(reader, visitor, failure, faultOffset);
     if (end == PbnGameEnd::Failed) return fail(failure);
     if (visitor.dealSeen) {
       if (!addGameRow(summary, sink)) return fail(ERROR_OUTOFMEMORY_CODE);
@@ -194,6 +195,8 @@ int openFailureMessage(int failure) {
   switch (failure) {
     case 0:
       return IDS_NOT_A_PBN_FILE;
+    case NOT_A_LIN_FILE:
+      return IDS_NOT_A_LIN_FILE;
     case ERROR_FILE_NOT_FOUND_CODE:
     case ERROR_PATH_NOT_FOUND_CODE:
       return IDS_FILE_NOT_OPENED;

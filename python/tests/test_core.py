@@ -132,9 +132,9 @@ ERRORS = [
     (lambda: tricklet.review(tricklet.games(CLUB_NIGHT)[0]), ValueError,
      "club_night.pbn: game 1 (board 1): no contract recorded; nothing to review"),
     (lambda: tricklet.review(tricklet.games(CLUB_NIGHT)[1]), ValueError,
-     "club_night.pbn: game 2 (board 2): Deal is invalid."),
+     "club_night.pbn: game 2 (board 2): Deal is invalid: W's hand is empty"),
     (lambda: tricklet.table(tricklet.games(CLUB_NIGHT)[1]), ValueError,
-     "club_night.pbn: game 2 (board 2): Deal is invalid."),
+     "club_night.pbn: game 2 (board 2): Deal is invalid: W's hand is empty"),
 ]
 
 

@@ -31,13 +31,14 @@ def cluster():
         yield running
 
 
-@pytest.mark.parametrize("arguments", [["--par"], []])
-def test_the_cluster_command_prints_what_the_tool_prints(tool, cluster, arguments):
+# Without --scheduler, the command runs its own cluster on this machine.
+@pytest.mark.parametrize("arguments, on_scheduler", [(["--par"], True), ([], False)])
+def test_the_cluster_command_prints_what_the_tool_prints(tool, cluster, arguments, on_scheduler):
     files = [*map(str, GAME_FILES), str(DATA / "no such file.pbn")]
     expected = tool("table", "--json", *arguments, *files)
+    scheduler = ["--scheduler", cluster.scheduler_address] if on_scheduler else []
     done = subprocess.run(
-        [sys.executable, "-m", "tricklet.distributed", "table",
-         "--scheduler", cluster.scheduler_address, *arguments, *files],
+        [sys.executable, "-m", "tricklet.distributed", "table", *scheduler, *arguments, *files],
         capture_output=True, timeout=TOOL_TIMEOUT, check=False)
     assert (done.returncode, done.stdout, done.stderr) == expected
 

@@ -53,7 +53,11 @@ LOOPBACK_ONLY = {"dashboard_address": "127.0.0.1:0", "worker_dashboard_address":
 
 @contextlib.contextmanager
 def local_client() -> Iterator["Client"]:
-    """A Client of a LocalCluster on 127.0.0.1, closed with its workers at the end."""
+    """A Client of a LocalCluster on 127.0.0.1, closed with its workers at the end.
+
+    Its HTTP servers take free ports, so that another cluster on the default one does not
+    make it warn on standard error.
+    """
     from distributed import Client, LocalCluster
 
     with LocalCluster(host="127.0.0.1", **LOOPBACK_ONLY) as cluster:
