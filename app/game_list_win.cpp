@@ -6,7 +6,7 @@
 #include "app/dialog_placement.h"
 #include "app/main_window_win.h"
 #include "app/messages_win.h"
-#include "pbn/game_list.h"
+#include "pbn/deal_file.h"
 #include "play/install_deal.h"
 #include "resources/resource_ids.h"
 
@@ -114,12 +114,12 @@ void reportFailure(const wchar_t* firstLine, HWND dialog, int textId, int captio
 
 }  // namespace
 
-void openPbnFile(const wchar_t* path) {
+void openDealFile(const wchar_t* path) {
   HWND dialog = app.loadDealDialog;
   HWND list = gameList(dialog);
   ListViewRowSink sink(list);
   int failure = 0;
-  if (scanPbnFile(app.pbnReader, path, sink, failure)) {
+  if (scanDealFile(app.dealFile, path, sink, failure)) {
     SetDlgItemTextW(dialog, IDC_FILE_LABEL, path);
     if (SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 1)
       loadGameAt(0, dialog);
@@ -127,7 +127,7 @@ void openPbnFile(const wchar_t* path) {
       showLoadDealDialog();
     return;
   }
-  closePbnFile(app.pbnReader);
+  closeDealFile(app.dealFile);
   sink.clearGameRows();
   showLoadDealDialog();
   reportFailure(path, dialog, openFailureMessage(failure), IDS_OPEN_FILE_ERROR);
@@ -142,7 +142,8 @@ void loadGameAt(int row, HWND dialog) {
   ChosenDeal chosen{};
   chosen.openingLeader = NO_SEAT;
   if (SendMessageW(gameList(dialog), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)) &&
-      loadPbnGame(app.pbnReader, static_cast<int>(item.lParam), chosen.deal, failure)) {
+      loadDealFileGame(app.dealFile, static_cast<std::int32_t>(item.lParam), chosen.deal,
+                       failure)) {
     wchar_t path[LABEL_LIMIT + 1];
     if (GetDlgItemTextW(dialog, IDC_FILE_LABEL, path, LABEL_LIMIT + 1) == 0) path[0] = 0;
     installDeal(chosen, path);

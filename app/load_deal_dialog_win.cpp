@@ -16,7 +16,7 @@ constexpr int FILTER_CAPACITY = 255;
 constexpr int PATH_CAPACITY = 260;
 
 void closeFile(HWND dialog) {
-  closePbnFile(app.pbnReader);
+  closeDealFile(app.dealFile);
   SendDlgItemMessageW(dialog, IDC_GAME_LIST, LVM_DELETEALLITEMS, 0, 0);
   showNoFile(dialog);
 }
@@ -65,7 +65,7 @@ void loadSelectedGame(HWND dialog) {
 void chooseAndOpenFile(HWND dialog) {
   // Room for the second terminator after the longest string LoadStringW delivers.
   wchar_t filter[FILTER_CAPACITY + 1];
-  const int length = LoadStringW(app.appInstance, IDS_PBN_FILTER, filter, FILTER_CAPACITY);
+  const int length = LoadStringW(app.appInstance, IDS_DEAL_FILE_FILTER, filter, FILTER_CAPACITY);
   if (length == 0) {
     showMessage(nullptr, dialog, IDS_RESOURCE_ERROR, IDS_ERROR, MB_ICONERROR);
     return;
@@ -83,7 +83,7 @@ void chooseAndOpenFile(HWND dialog) {
   choice.lpstrFile = path;
   choice.nMaxFile = PATH_CAPACITY;
   choice.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-  if (GetOpenFileNameW(&choice)) openPbnFile(path);
+  if (GetOpenFileNameW(&choice)) openDealFile(path);
 }
 
 INT_PTR CALLBACK loadDealDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -318,6 +318,7 @@ void selectContractCell(Seat seat, Strain strain) {
   SelectObject(dc, previousPen);
   SelectObject(dc, previousFont);
   ReleaseDC(app.mainWindow, dc);
+  refreshInfoPanel(app.mainWindow);  // it gives the selected cell's tricks
 }
 
 void selectNextCard() {

@@ -56,7 +56,7 @@ HWND createMainWindow(HINSTANCE instance) {
 
 void openCommandLineFile(const wchar_t* commandTail) {
   const std::wstring path = commandLinePath(commandTail);
-  if (!path.empty()) openPbnFile(path.c_str());
+  if (!path.empty()) openDealFile(path.c_str());
 }
 
 int runMessageLoop(HACCEL accelerators) {
@@ -76,6 +76,8 @@ int appMain(HINSTANCE instance, const wchar_t* commandTail, int showCommand) {
     showStartupError();
     return 1;
   }
+  // Exact trick counts, not only the levels: the panel gives each cell's tricks and the par.
+  app.game.engine.contractTableBound = 13;
   if (!app.game.worker.startWorker()) {
     DestroyWindow(app.mainWindow);
     showStartupError();

@@ -1,7 +1,10 @@
 #include "app/table_content.h"
 
-#include "deal/par.h"
+#include <algorithm>
+
+#include "deal/notation.h"
 #include "play/board_position.h"
+#include "play/play_operations.h"
 
 namespace tricklet {
 
@@ -83,6 +86,59 @@ bool optimalResult(const Game& game, TrickTotals& totals) {
     totals.eastWest = play.eastWestTricks + best;
     totals.northSouth = cards - best - play.eastWestTricks;
   }
+  return true;
+}
+
+namespace {
+
+// The level and the doubling of a Contract tag's value ("4SX", "3nt", "NT").
+void readContractText(const std::string& text, int& level, int& doubling) {
+  level = !text.empty() && text[0] >= '1' && text[0] <= '7' ? text[0] - '0' : 0;
+  doubling = 0;
+  for (std::size_t i = text.size(); i > 0 && (text[i - 1] == 'X' || text[i - 1] == 'x'); --i)
+    ++doubling;
+  if (doubling > 2) doubling = 0;
+}
+
+}  // namespace
+
+bool contractInPlay(const Game& game, ContractShown& shown) {
+  const PlayState& play = game.play;
+  if (game.board.cardsPerHand == 0 || play.playIndex < 0) return false;
+  shown = {0, play.strain, 0, (play.tricks[0].leader + 3) & 3};
+  const RecordedGame& recorded = game.recorded;
+  const bool fromTable = play.contractFromTable == 1;
+  if (fromTable && recorded.recordedDeclarer >= 0 && play.declarer == recordedContractRow(game) &&
+      play.strain == recorded.recordedStrain) {
+    readContractText(game.facts.contract, shown.level, shown.doubling);
+  } else if (fromTable && game.board.cardsPerHand == 13) {
+    shown.level = std::max(0, game.values.contractLevels[play.strain][shown.declarer]);
+  }
+  return true;
+}
+
+std::string contractName(int level, Strain strain, int doubling) {
+  return (level > 0 ? std::to_string(level) : std::string()) + strainName(strain) +
+         std::string(static_cast<std::size_t>(doubling), 'X');
+}
+
+int declarerTricks(const Game& game, Strain strain, Seat declarer) {
+  const Engine& engine = game.engine;
+  if (game.board.cardsPerHand != 13 || engine.contractTableReady != 1) return -1;
+  return 13 - engine.contractTable[strain][nextSeat(declarer)].load();
+}
+
+bool gamePar(const Game& game, ParResult& par) {
+  Vulnerability vulnerability{};
+  const Seat dealer = gameDealer(game);
+  if (dealer == NO_SEAT || !parseVulnerability(game.facts.vulnerable, vulnerability) ||
+      declarerTricks(game, NOTRUMP, NORTH) < 0)
+    return false;
+  int tricks[4][5];
+  for (Seat declarer = WEST; declarer <= SOUTH; ++declarer)
+    for (Strain strain = 0; strain <= NOTRUMP; ++strain)
+      tricks[declarer][strain] = declarerTricks(game, strain, declarer);
+  par = computePar(tricks, dealer, vulnerability);
   return true;
 }
 

@@ -4,7 +4,10 @@
 // these; hit-testing finds the same places.
 #pragma once
 
+#include <string>
+
 #include "app/table_layout.h"
+#include "deal/par.h"
 #include "play/game.h"
 
 namespace tricklet {
@@ -47,6 +50,27 @@ struct TrickTotals {
 TrickTotals tricksWon(const Game& game);
 // The final totals if everybody plays best from here; false while the values are pending.
 bool optimalResult(const Game& game, TrickTotals& totals);
+
+// The contract in play as the panel names it: the level (0 shows none), the strain, the
+// doubling (0, 1 X, 2 XX) and the declarer, the seat before the opening leader. The recorded
+// contract is named as the file writes it; a contract from the table takes the level the
+// declarer makes. False while the contract table is shown.
+struct ContractShown {
+  int level;
+  Strain strain;
+  int doubling;
+  Seat declarer;
+};
+bool contractInPlay(const Game& game, ContractShown& shown);
+// "3NT", "4SX", "S".
+std::string contractName(int level, Strain strain, int doubling);
+
+// The tricks a declarer takes in a strain from the full deal's contract table; -1 while the
+// table is not complete and for an end position, which has no table.
+int declarerTricks(const Game& game, Strain strain, Seat declarer);
+// Par of a full deal once its table is complete, when the game gives its dealer and
+// vulnerability.
+bool gamePar(const Game& game, ParResult& par);
 
 // The dealer and the vulnerable seats of a game loaded from a file, from its Dealer and
 // Vulnerable tags; NO_SEAT and false where the game does not give them (a typed deal).

@@ -3,9 +3,13 @@
 #include <uxtheme.h>
 #include <vssym32.h>
 
+#include <algorithm>
+#include <string>
+
 #include "app/table_colours.h"
 #include "app/table_content.h"
 #include "deal/notation.h"
+#include "deal/par.h"
 #include "play/board_position.h"
 #include "play/play_operations.h"
 #include "play/presentation.h"
@@ -330,9 +334,16 @@ void drawContractBox(HDC dc, const Rect& box, int level, Strain strain, HBRUSH f
     text[length] = app.draw.notrumpLabel[0];
     text[length + 1] = app.draw.notrumpLabel[1];
     length += 2;
-    const SIZE size = textSize(dc, text, length);
+    // A font wider than the table's own would make "4NT" touch the border: a smaller one.
+    SIZE size = textSize(dc, text, length);
+    HGDIOBJ previousFont = nullptr;
+    if (size.cx > CELL_TEXT_ROOM) {
+      previousFont = SelectObject(dc, app.draw.badgeFont);
+      size = textSize(dc, text, length);
+    }
     const Point origin = notrumpTextOrigin(box, size.cx, size.cy);
     writeText(dc, origin.x, origin.y, text, length);
+    if (previousFont) SelectObject(dc, previousFont);
     return;
   }
   SIZE size{0, SYMBOL_SIZE};
@@ -359,6 +370,55 @@ void drawContractCell(HDC dc, Strain strain, Seat seat) {
                   look.level, strain, colour.brush, look.ringRedSymbol, selected);
 }
 
+namespace {
+
+std::wstring widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+std::wstring loadFormat(int id) {
+  wchar_t text[64];
+  const int length = LoadStringW(app.appInstance, id, text, 64);
+  return std::wstring(text, length > 0 ? length : 0);
+}
+
+const wchar_t SEAT_TEXTS[4][2] = {L"W", L"N", L"E", L"S"};
+
+// While the table is shown: the par of a game that gives its dealer and vulnerability, and
+// the tricks of the selected cell, so that a cell without a level still says what it takes.
+void paintTableLines(HDC dc, const Rect& area) {
+  const Game& game = app.game;
+  wchar_t text[128];
+  ParResult par;
+  if (gamePar(game, par)) {
+    const std::wstring score = widen(optimumScoreText(par));
+    const std::wstring contracts = widen(parContractText(par));
+    const int length =
+        wsprintfW(text, loadFormat(IDS_PAR).c_str(), score.c_str(), contracts.c_str());
+    writeClipped(dc, area, infoLineOrigin(app.geometry, 1), text, length);
+  }
+  const Seat seat = game.values.selectedSeat;
+  const Strain strain = game.values.selectedStrain;
+  if (seat < 0 || strain < 0) return;
+  const int tricks = declarerTricks(game, strain, seat);
+  if (tricks < 0) return;
+  const int level = std::max(0, game.values.contractLevels[strain][seat]);
+  const std::wstring contract = widen(contractName(level, strain, 0));
+  const int length = tricks == 1 ? wsprintfW(text, loadFormat(IDS_CELL_ONE_TRICK).c_str(),
+                                             contract.c_str(), SEAT_TEXTS[seat])
+                                 : wsprintfW(text, loadFormat(IDS_CELL_TRICKS).c_str(),
+                                             contract.c_str(), SEAT_TEXTS[seat], tricks);
+  writeClipped(dc, area, infoLineOrigin(app.geometry, 2), text, length);
+}
+
+int writeSideTotals(HDC dc, const Rect& area, Point origin, const TrickTotals* totals) {
+  wchar_t text[64];
+  const int length = totals ? wsprintfW(text, loadFormat(IDS_SIDE_TOTALS).c_str(),
+                                        totals->northSouth, totals->eastWest)
+                            : wsprintfW(text, L"%s", loadFormat(IDS_SIDE_TOTALS_PENDING).c_str());
+  return writeClipped(dc, area, origin, text, length);
+}
+
+}  // namespace
+
 void paintInfoPanel(HDC dc) {
   const Game& game = app.game;
   const Rect& panel = app.geometry.infoRect;
@@ -369,13 +429,23 @@ void paintInfoPanel(HDC dc) {
   const Rect area = infoTextArea(app.geometry);
   if (game.play.playIndex < 0) {
     writeStringAt(dc, area, infoLineOrigin(app.geometry, 0), IDS_CHOOSE_CONTRACT);
+    paintTableLines(dc, area);
     return;
+  }
+  ContractShown contract{};
+  if (contractInPlay(game, contract)) {
+    wchar_t text[64];
+    const std::wstring name =
+        widen(contractName(contract.level, contract.strain, contract.doubling));
+    const int length = wsprintfW(text, loadFormat(IDS_CONTRACT_BY).c_str(), name.c_str(),
+                                 SEAT_TEXTS[contract.declarer]);
+    writeClipped(dc, area, infoLineOrigin(app.geometry, 0), text, length);
   }
   // The values stand right of the widest label, however wide the font makes it.
   const int labels[3] = {IDS_TRUMPS, IDS_TRICKS_WON, IDS_OPTIMAL_RESULT};
   int widest = 0;
   for (int line = 0; line < 3; ++line) {
-    const int width = writeStringAt(dc, area, infoLineOrigin(app.geometry, line), labels[line]);
+    const int width = writeStringAt(dc, area, infoLineOrigin(app.geometry, line + 1), labels[line]);
     if (width > widest) widest = width;
   }
   const int valueLeft = infoValueLeft(app.geometry, widest);
@@ -383,19 +453,13 @@ void paintInfoPanel(HDC dc) {
     return Point{valueLeft, infoLineOrigin(app.geometry, line).y};
   };
   if (game.play.strain == NOTRUMP)
-    writeClipped(dc, area, valueAt(0), app.draw.notrumpLabel, 2);
+    writeClipped(dc, area, valueAt(1), app.draw.notrumpLabel, 2);
   else
-    drawSuitSymbol(dc, game.play.strain, valueAt(0).x, valueAt(0).y);
-  wchar_t text[32];
+    drawSuitSymbol(dc, game.play.strain, valueAt(1).x, valueAt(1).y);
   const TrickTotals won = tricksWon(game);
-  writeClipped(dc, area, valueAt(1), text,
-               wsprintfW(text, L"%d / %d", won.northSouth, won.eastWest));
+  writeSideTotals(dc, area, valueAt(2), &won);
   TrickTotals optimal{};
-  if (optimalResult(game, optimal))
-    writeClipped(dc, area, valueAt(2), text,
-                 wsprintfW(text, L"%d / %d", optimal.northSouth, optimal.eastWest));
-  else
-    writeClipped(dc, area, valueAt(2), L"? / ?", 5);
+  writeSideTotals(dc, area, valueAt(3), optimalResult(game, optimal) ? &optimal : nullptr);
 }
 
 void refreshInfoPanel(HWND window) {

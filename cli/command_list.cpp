@@ -57,7 +57,7 @@ bool readFileRows(const std::string& file, std::istream& in, GameRowCollector& r
   rows.clearGameRows();
   std::string bytes;
   if (!readSourceBytes(file, in, bytes, error)) return false;
-  if (isLinFile(file, bytes)) {
+  if (isLinFile(pathFromArgument(file.c_str()).c_str(), bytes)) {
     for (const LinBoard& board : readLinBoards(bytes)) {
       GameRowCollector::Row row{board.position, linBoardDescription(board), {}, {}};
       for (int seat = 0; seat < 4; ++seat) row.names[seat] = board.names[seat];

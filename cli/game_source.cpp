@@ -175,7 +175,7 @@ bool readLinGames(const std::string& name, const std::string& bytes, const GameD
                   std::vector<GameInput>& games, std::string& error) {
   std::vector<LinBoard> boards = readLinBoards(bytes);
   if (boards.empty()) {
-    error = pbnMessageText(IDS_NOT_A_LIN_FILE);
+    error = pbnMessageText(openFailureMessage(NOT_A_LIN_FILE));
     return false;
   }
   int number = 0;
@@ -199,7 +199,8 @@ bool readLinGames(const std::string& name, const std::string& bytes, const GameD
 
 bool readFileGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
                    std::vector<GameInput>& games, std::string& error) {
-  if (isLinFile(name, bytes)) return readLinGames(name, bytes, defaults, games, error);
+  if (isLinFile(pathFromArgument(name.c_str()).c_str(), bytes))
+    return readLinGames(name, bytes, defaults, games, error);
   return readPbnGames(name, bytes, defaults, games, error);
 }
 

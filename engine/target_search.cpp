@@ -222,6 +222,10 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   if (QUICK_TRICKS && trick.cardsPlayed == 1 &&
       quickTricks(position, mover, winner, led, targets[side], irrelevant))
     return side;
+  // 1b. Third hand: sure tricks from winning the trick.
+  if (QUICK_TRICKS && trick.cardsPlayed == 2 &&
+      thirdHandQuickTricks(position, mover, trick, targets[side], irrelevant))
+    return side;
 
   if (cardsHeld(position, mover, led)) {
     if (trick.trumpsInTrick > 0) {

@@ -195,6 +195,8 @@ int openFailureMessage(int failure) {
   switch (failure) {
     case 0:
       return IDS_NOT_A_PBN_FILE;
+    case NOT_A_LIN_FILE:
+      return IDS_NOT_A_LIN_FILE;
     case ERROR_FILE_NOT_FOUND_CODE:
     case ERROR_PATH_NOT_FOUND_CODE:
       return IDS_FILE_NOT_OPENED;

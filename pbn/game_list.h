@@ -107,6 +107,9 @@ bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure,
 // success the file stays open so that its games can be loaded.
 bool scanPbnFile(PbnReader& reader, const PathChar* path, GameRowSink& sink, int& failure);
 
+// The failure of a LIN file that holds no deal (the system's codes are never negative).
+constexpr int NOT_A_LIN_FILE = -1;
+
 // The string numbers of the messages for the failure codes of a scan and of a game's load.
 int openFailureMessage(int failure);
 int loadFailureMessage(int failure);

@@ -298,9 +298,17 @@ bool beginsWithLinPair(std::string_view bytes) {
          std::end(LIN_OPENING_TAGS);
 }
 
-bool isLinFile(std::string_view name, std::string_view bytes) {
-  return beginsWithLinPair(bytes) ||
-         (name.size() >= 4 && lowerCase(name.substr(name.size() - 4)) == ".lin");
+bool hasLinExtension(const PathChar* path) {
+  std::size_t length = 0;
+  while (path[length] != 0) ++length;
+  if (length < 4) return false;
+  const PathChar* end = path + length - 4;
+  return end[0] == '.' && (end[1] == 'l' || end[1] == 'L') && (end[2] == 'i' || end[2] == 'I') &&
+         (end[3] == 'n' || end[3] == 'N');
+}
+
+bool isLinFile(const PathChar* path, std::string_view bytes) {
+  return beginsWithLinPair(bytes) || hasLinExtension(path);
 }
 
 std::vector<LinBoard> readLinBoards(std::string_view bytes) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pbn/game_tags.h"
+#include "platform/file_reader.h"
 
 namespace tricklet {
 
@@ -32,8 +33,11 @@ struct LinBoard {
 // Whether bytes begin, after blanks and line ends, with a pair that LIN files begin with.
 bool beginsWithLinPair(std::string_view bytes);
 
+// Whether path names a file ending in ".lin", in any case.
+bool hasLinExtension(const PathChar* path);
+
 // A file is LIN when its content begins with a LIN pair or its name ends in ".lin".
-bool isLinFile(std::string_view name, std::string_view bytes);
+bool isLinFile(const PathChar* path, std::string_view bytes);
 
 // Every board of the file, in file order; none when the file holds no deal.
 std::vector<LinBoard> readLinBoards(std::string_view bytes);

@@ -16,9 +16,10 @@ void computeContractLevels(Game& game) {
   const bool complete = engine.contractTableReady == 1;
   for (Strain strain = 0; strain <= NOTRUMP; ++strain)
     for (Seat declarer = 0; declarer < 4; ++declarer)
-      // The table counts the defenders' tricks by opening leader, capped at 7.
+      // The table counts the defenders' tricks by opening leader, exactly or capped at 7.
       game.values.contractLevels[strain][declarer] =
-          complete ? 7 - engine.contractTable[strain][openingLeaderOf(declarer)] : -1;
+          complete ? 7 - std::min(7, engine.contractTable[strain][openingLeaderOf(declarer)].load())
+                   : -1;
 }
 
 void computeSlotValues(Game& game) {

@@ -55,7 +55,11 @@
 #define IDS_BUTTON_FORWARD 93
 #define IDS_BUTTON_TO_START 94
 #define IDS_BUTTON_REPLAY 95
-#define IDS_PBN_FILTER 100
+#define IDS_CONTRACT_BY 96
+#define IDS_SIDE_TOTALS 97
+#define IDS_SIDE_TOTALS_PENDING 98
+#define IDS_PAR 99
+#define IDS_DEAL_FILE_FILTER 100
 #define IDS_NO_FILE 101
 #define IDS_PROGRAM_NAME 102
 #define IDS_TITLE_BOARD 103
@@ -82,6 +86,8 @@
 #define IDS_COLUMN_EAST 123
 #define IDS_COLUMN_SOUTH 124
 #define IDS_COLUMN_BOARD 125
+#define IDS_CELL_TRICKS 126
+#define IDS_CELL_ONE_TRICK 127
 
 // Commands. ID_ABOUT is a system-menu item: the system uses the low four bits of
 // WM_SYSCOMMAND's wParam, so such ids keep them clear (112 is 0x70).

@@ -14,6 +14,7 @@ distributed = pytest.importorskip("distributed")
 
 import tricklet
 import tricklet.distributed
+from tricklet.distributed import LOOPBACK_ONLY
 from conftest import DATA, GAME_FILES, TOOL_TIMEOUT, bench_cases, json_lines
 
 BATCH_TIMEOUT = 240  # seconds: a hung cluster fails the test instead of holding up the run
@@ -21,7 +22,7 @@ BATCH_TIMEOUT = 240  # seconds: a hung cluster fails the test instead of holding
 
 def local_cluster(workers):
     return distributed.LocalCluster(n_workers=workers, threads_per_worker=1, processes=True,
-                                    host="127.0.0.1", dashboard_address=None)
+                                    host="127.0.0.1", **LOOPBACK_ONLY)
 
 
 @pytest.fixture(scope="module")
@@ -30,13 +31,14 @@ def cluster():
         yield running
 
 
-@pytest.mark.parametrize("arguments", [["--par"], []])
-def test_the_cluster_command_prints_what_the_tool_prints(tool, cluster, arguments):
+# Without --scheduler, the command runs its own cluster on this machine.
+@pytest.mark.parametrize("arguments, on_scheduler", [(["--par"], True), ([], False)])
+def test_the_cluster_command_prints_what_the_tool_prints(tool, cluster, arguments, on_scheduler):
     files = [*map(str, GAME_FILES), str(DATA / "no such file.pbn")]
     expected = tool("table", "--json", *arguments, *files)
+    scheduler = ["--scheduler", cluster.scheduler_address] if on_scheduler else []
     done = subprocess.run(
-        [sys.executable, "-m", "tricklet.distributed", "table",
-         "--scheduler", cluster.scheduler_address, *arguments, *files],
+        [sys.executable, "-m", "tricklet.distributed", "table", *scheduler, *arguments, *files],
         capture_output=True, timeout=TOOL_TIMEOUT, check=False)
     assert (done.returncode, done.stdout, done.stderr) == expected
 

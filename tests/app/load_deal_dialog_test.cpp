@@ -83,7 +83,7 @@ std::wstring openReportingFailure(const std::wstring& path) {
     return true;
   });
   script.start();
-  openPbnFile(path.c_str());
+  openDealFile(path.c_str());
   pumpMessages();
   script.expectFinished();
   return report;
@@ -119,7 +119,7 @@ TEST_F(LoadDealDialog, LoadShowsTheHiddenDialogOverADisabledMainWindow) {
 
 TEST_F(LoadDealDialog, AMultiGameFileListsItsGamesAndADoubleClickLoadsOne) {
   const std::wstring path = testDataPath("three_games.pbn");
-  openPbnFile(path.c_str());
+  openDealFile(path.c_str());
   pumpMessages();
   ASSERT_TRUE(IsWindowVisible(app.loadDealDialog));
   EXPECT_EQ(label(), path);
@@ -188,6 +188,54 @@ TEST_F(LoadDealDialog, AMultiGameFileListsItsGamesAndADoubleClickLoadsOne) {
   EXPECT_EQ(SendMessageW(gameList(), LVM_GETITEMCOUNT, 0, 0), 0);
   EXPECT_EQ(label(), L"(No file)");
   EXPECT_EQ(game().recorded.recordedDeclarer, EAST);  // the deal stays
+  SendMessageW(app.loadDealDialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+// A vugraph file's boards of both rooms, each with that table's players; a board loads with
+// the contract of its auction and its play, which Replay follows.
+TEST_F(LoadDealDialog, ALinFileListsItsBoardsAndLoadsOneWithItsPlay) {
+  openDealFile(testDataPath("../lin/vugraph.lin").c_str());
+  pumpMessages();
+  ASSERT_TRUE(IsWindowVisible(app.loadDealDialog));
+  ASSERT_EQ(SendMessageW(gameList(), LVM_GETITEMCOUNT, 0, 0), 4);
+  EXPECT_EQ(cellText(0, 0), L"7: Club Teams (Open Room)");
+  EXPECT_EQ(cellText(1, 0), L"7: Club Teams (Closed Room)");
+  EXPECT_EQ(cellText(1, 1), L"Fay");
+  EXPECT_EQ(cellText(1, 4), L"Eve");
+
+  selectRow(1);
+  doubleClickList();
+  EXPECT_FALSE(IsWindowVisible(app.loadDealDialog));
+  ASSERT_EQ(game().board.cardsPerHand, 13);
+  EXPECT_EQ(game().recorded.recordedDeclarer, SOUTH);
+  EXPECT_EQ(game().recorded.recordedStrain, HEARTS);
+  EXPECT_EQ(game().recorded.recordedLevel, 4);
+  EXPECT_EQ(game().recorded.recordedPlay[7], cardOf(HEARTS, 5));
+  EXPECT_EQ(game().recorded.recordedPlay[8], NO_CARD) << "the play ends at the claim";
+  waitForAnalysis();
+  command(ID_REPLAY);
+  for (int card = 1; card <= 4; ++card) command(ID_REPLAY);
+  EXPECT_EQ(game().play.playIndex, 4);
+  EXPECT_EQ(game().play.trickNumber, 1);
+
+  // The board whose auction is not legal cannot be loaded.
+  command(ID_LOAD);
+  selectRow(3);
+  std::wstring report;
+  DialogScript script;
+  script.then([&] {
+    HWND box = findDialog(L"Load Deal Error");
+    if (!box) return false;
+    report = staticTexts(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return true;
+  });
+  script.start();
+  SendMessageW(app.loadDealDialog, WM_COMMAND, IDC_LOAD_GAME, 0);
+  pumpMessages();
+  script.expectFinished();
+  EXPECT_NE(report.find(L"Deal is invalid."), std::wstring::npos) << report;
+  EXPECT_EQ(game().recorded.recordedLevel, 4) << "the loaded deal stays";
   SendMessageW(app.loadDealDialog, WM_COMMAND, IDCANCEL, 0);
 }
 

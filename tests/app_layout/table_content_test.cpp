@@ -162,5 +162,93 @@ TEST(SeatLabels, DealerAndVulnerabilityComeFromTheGamesTags) {
   }
 }
 
+// A game in play as the panel reads it: only the fields contractInPlay looks at.
+Game& inPlay(Game& game, int cardsPerHand, Seat leader, Strain strain, bool fromTable) {
+  game.board.cardsPerHand = cardsPerHand;
+  game.play.playIndex = 0;
+  game.play.contractFromTable = fromTable ? 1 : 0;
+  game.play.tricks[0].leader = leader;
+  game.play.strain = strain;
+  game.play.declarer = fromTable ? (cardsPerHand == 13 ? (leader + 3) & 3 : leader) : NO_SEAT;
+  game.recorded.recordedDeclarer = NO_SEAT;
+  return game;
+}
+
+TEST(InfoPanel, NamesTheContractInPlayAndItsDeclarer) {
+  struct Case {
+    const char* name;
+    int cardsPerHand;
+    Seat leader;
+    Strain strain;
+    bool fromTable;
+    Seat recordedDeclarer;  // with strain the recorded contract, or NO_SEAT
+    const char* contractTag;
+    std::string text;
+    Seat declarer;
+  };
+  const Case cases[] = {
+      {"the recorded contract, doubled", 13, SOUTH, SPADES, true, EAST, "4SX", "4SX", EAST},
+      {"a table choice takes the level made", 13, EAST, HEARTS, true, NO_SEAT, "", "3H", NORTH},
+      {"a table choice that makes nothing", 13, WEST, CLUBS, true, NO_SEAT, "", "C", SOUTH},
+      {"a recorded end position", 6, EAST, NOTRUMP, true, NORTH, "3nt", "3NT", NORTH},
+      {"an end position's chosen leader", 6, EAST, NOTRUMP, true, NO_SEAT, "", "NT", NORTH},
+      {"a typed contract names its leader's right", 13, WEST, NOTRUMP, false, NO_SEAT, "", "NT",
+       SOUTH},
+  };
+  for (const Case& c : cases) {
+    Game game;
+    fullDealWithLevels(game);
+    game.values.contractLevels[HEARTS][NORTH] = 3;
+    game.values.contractLevels[CLUBS][SOUTH] = 0;
+    inPlay(game, c.cardsPerHand, c.leader, c.strain, c.fromTable);
+    game.recorded.recordedDeclarer = c.recordedDeclarer;
+    game.recorded.recordedStrain = c.strain;
+    game.facts.contract = c.contractTag;
+    ContractShown shown{};
+    ASSERT_TRUE(contractInPlay(game, shown)) << c.name;
+    EXPECT_EQ(contractName(shown.level, shown.strain, shown.doubling), c.text) << c.name;
+    EXPECT_EQ(shown.declarer, c.declarer) << c.name;
+  }
+  Game table;
+  table.board.cardsPerHand = 13;
+  table.play.playIndex = -1;
+  ContractShown shown{};
+  EXPECT_FALSE(contractInPlay(table, shown)) << "no contract while the table is shown";
+}
+
+TEST(InfoPanel, ParAndTricksComeFromTheExactTable) {
+  Game game;
+  game.board.cardsPerHand = 13;
+  // Six tricks for everybody everywhere, except North-South's ten in spades.
+  for (auto& strainRow : game.engine.contractTable)
+    for (std::atomic<int>& leaderSide : strainRow) leaderSide = 7;
+  game.engine.contractTable[SPADES][EAST] = 3;  // North declares, East leads
+  game.engine.contractTable[SPADES][WEST] = 3;  // South declares, West leads
+  ParResult par;
+  game.facts.dealer = "N";
+  game.facts.vulnerable = "None";
+  EXPECT_FALSE(gamePar(game, par)) << "the table is not complete";
+  EXPECT_EQ(declarerTricks(game, SPADES, NORTH), -1);
+
+  game.engine.contractTableReady = 1;
+  EXPECT_EQ(declarerTricks(game, SPADES, NORTH), 10);
+  EXPECT_EQ(declarerTricks(game, HEARTS, WEST), 6);
+  ASSERT_TRUE(gamePar(game, par));
+  EXPECT_EQ(optimumScoreText(par), "NS 420");
+  EXPECT_EQ(parContractText(par), "NS 4S");
+  game.facts.vulnerable = "NS";
+  ASSERT_TRUE(gamePar(game, par));
+  EXPECT_EQ(optimumScoreText(par), "NS 620");
+
+  game.facts.vulnerable = "";
+  EXPECT_FALSE(gamePar(game, par)) << "no vulnerability";
+  game.facts.vulnerable = "All";
+  game.facts.dealer = "";
+  EXPECT_FALSE(gamePar(game, par)) << "no dealer";
+  game.facts.dealer = "S";
+  game.board.cardsPerHand = 6;
+  EXPECT_FALSE(gamePar(game, par)) << "an end position has no par";
+}
+
 }  // namespace
 }  // namespace tricklet

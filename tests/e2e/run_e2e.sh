@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # shellcheck disable=SC2046  # coordinates are passed on as separate words
 # End-to-end tests: tricklet.exe started under Wine as a user starts it (no argument, a one-game
-# file, a multi-game file, a broken file), driven with real clicks and keys, and checked by
-# reading the screen back at points of the table geometry.
+# file, a multi-game file, a broken file, a LIN file chosen in the Open File dialog), driven
+# with real clicks and keys, and checked by reading the screen back at points of the table
+# geometry.
 # Usage (inside tools/wine-session.sh): run_e2e.sh TRICKLET_EXE FIXTURE_FOLDER [ARTIFACT_FOLDER]
 set -u
 exe=$1
@@ -396,11 +397,55 @@ scenario_broken_file() {
   stop_tricklet
 }
 
+# ---- scenario 5: a LIN file chosen with Open File; a board loads and Replay plays its play ----
+# tests/data/lin/vugraph.lin: board 7 in both rooms (4H by South; West leads D8, North D7, East D4, South D3
+# and West wins), board 8 passed out and with an illegal auction.
+
+after_first_trick() {
+  local seat
+  for seat in 0 1 2 3; do hand_holds "$seat" 12 || return 1; done
+  circles_are "$BEST|$WORSE|$PENDING" 0 12 0 1 2 3 4 5 6 7 8 9 10 11
+}
+
+scenario_lin_file() {
+  echo "-- a LIN file opened from the Load Deal dialog"
+  start_tricklet "$exe" || { E2E_FAILURES=$((E2E_FAILURES + 1)); return; }
+  press F3
+  local dialog rows
+  dialog=$(wait_for_window "Load Deal" 10)
+  check "F3 shows the Load Deal dialog" test -n "$dialog"
+  [ -n "$dialog" ] || { stop_tricklet; return; }
+  press alt+o
+  check "Open File shows the system's file dialog" window_appears "Open" 20
+  # The file dialog takes a typed path with backslashes only.
+  type_text "$(windows_path "$(cd "$fixtures/../../data/lin" && pwd)/vugraph.lin" | tr / '\\')"
+  press Return
+  check "the file dialog closes" wait_for_window_gone "Open" 20
+  check "the list shows the file's four boards" wait_until 10 rows_listed "$dialog" 5
+  if [ ${#rows[@]} -ge 2 ]; then
+    local geometry top bottom
+    read -r -a geometry <<<"$(window_geometry "$dialog")"
+    read -r top bottom <<<"${rows[1]}"
+    double_click $((geometry[0] + 60)) $(((top + bottom) / 2))
+  fi
+  check "a double click loads the open room's board 7" wait_for_window_gone "Load Deal" 10
+  check "its contract table is solved" wait_until 90 contract_cells_solved 3
+  find_buttons
+  press Insert
+  check "Replay chooses the auction's contract: West to lead" \
+    wait_until 60 west_leads_with_circles "$BEST|$WORSE|$PENDING"
+  press Insert Insert Insert Insert
+  check "four more Replays play the recorded first trick; West, who won it, leads again" \
+    wait_until 60 after_first_trick
+  stop_tricklet
+}
+
 scenario_no_argument
 scenario_one_game
 scenario_squeeze
 scenario_multi_game
 scenario_broken_file
+scenario_lin_file
 
 if [ "$E2E_FAILURES" -gt 0 ]; then
   echo "$E2E_FAILURES end-to-end check(s) failed"

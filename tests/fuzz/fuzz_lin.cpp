@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tricklet;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  isLinFile("fuzz", bytes);
+  beginsWithLinPair(bytes);
   for (const LinBoard& board : readLinBoards(bytes)) {
     if (board.position < 0 || static_cast<std::size_t>(board.position) >= size) std::abort();
     if (board.claim < -1 || board.claim > 13 || board.dealer < -1 || board.dealer > 3) std::abort();

@@ -167,13 +167,18 @@ TEST(LinFile, AClaimEndsThePlay) {
 }
 
 TEST(LinFile, IsTheContentsRuleOrTheName) {
-  EXPECT_TRUE(isLinFile("hands.txt", "pn|a,b,c,d|md|1..."));
-  EXPECT_TRUE(isLinFile("-", "\r\n  qx|o1|"));
-  EXPECT_TRUE(isLinFile("-", "\xEF\xBB\xBFvg|Event|"));
-  EXPECT_TRUE(isLinFile("HANDS.LIN", "nt|a note first|"));
-  EXPECT_FALSE(isLinFile("game.pbn", "[Event \"x\"]"));
-  EXPECT_FALSE(isLinFile("game.pbn", "nt|a note first|"));
-  EXPECT_FALSE(isLinFile("lin", "md"));
+  const auto isLin = [](const char* name, std::string_view bytes) {
+    return isLinFile(pathFromArgument(name).c_str(), bytes);
+  };
+  EXPECT_TRUE(isLin("hands.txt", "pn|a,b,c,d|md|1..."));
+  EXPECT_TRUE(isLin("-", "\r\n  qx|o1|"));
+  EXPECT_TRUE(isLin("-", "\xEF\xBB\xBFvg|Event|"));
+  EXPECT_TRUE(isLin("HANDS.LIN", "nt|a note first|"));
+  EXPECT_TRUE(isLin("hands.Lin", ""));
+  EXPECT_FALSE(isLin("game.pbn", "[Event \"x\"]"));
+  EXPECT_FALSE(isLin("game.pbn", "nt|a note first|"));
+  EXPECT_FALSE(isLin("game.line", "md"));
+  EXPECT_FALSE(isLin("lin", "md"));
   EXPECT_TRUE(readLinBoards("[Event \"x\"]\n").empty());
 }
 

@@ -46,12 +46,21 @@ def merge_strains(columns: Iterable[dict[str, dict[str, int]]]) -> dict[str, dic
     return merged
 
 
+# The scheduler's dashboard and the workers' status pages listen on every interface unless
+# told otherwise; a cluster of this machine stays on the loopback interface.
+LOOPBACK_ONLY = {"dashboard_address": "127.0.0.1:0", "worker_dashboard_address": "127.0.0.1:0"}
+
+
 @contextlib.contextmanager
 def local_client() -> Iterator["Client"]:
-    """A Client of a LocalCluster on 127.0.0.1, closed with its workers at the end."""
+    """A Client of a LocalCluster on 127.0.0.1, closed with its workers at the end.
+
+    Its HTTP servers take free ports, so that another cluster on the default one does not
+    make it warn on standard error.
+    """
     from distributed import Client, LocalCluster
 
-    with LocalCluster(host="127.0.0.1", dashboard_address=None) as cluster:
+    with LocalCluster(host="127.0.0.1", **LOOPBACK_ONLY) as cluster:
         with Client(cluster) as client:
             yield client
 
