@@ -1,5 +1,4 @@
 // list: the games of PBN and LIN files as the Load Deal dialog lists them, in file order.
-#include <istream>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -12,10 +11,8 @@
 #include "cli/pbn_messages.h"
 #include "cli/terminal_text.h"
 #include "pbn/code_page_1252.h"
-#include "pbn/game_list.h"
-#include "pbn/lin_file.h"
+#include "pbn/deal_file.h"
 #include "platform/memory_file.h"
-#include "resources/resource_ids.h"
 
 namespace tricklet::cli {
 
@@ -52,24 +49,20 @@ void printJsonRow(std::ostream& out, const std::string& file, int game,
 }
 
 // The rows of a LIN file's boards or a PBN file's games. False with the reason.
-bool readFileRows(const std::string& file, std::istream& in, GameRowCollector& rows,
-                  std::string& error) {
+bool readFileRows(const std::string& file, std::istream& in, DealFile& dealFile,
+                  GameRowCollector& rows, std::string& error) {
   rows.clearGameRows();
   std::string bytes;
   if (!readSourceBytes(file, in, bytes, error)) return false;
+  int failure = 0;
   if (isLinFile(pathFromArgument(file.c_str()).c_str(), bytes)) {
-    for (const LinBoard& board : readLinBoards(bytes)) {
-      GameRowCollector::Row row{board.position, linBoardDescription(board), {}, {}};
-      for (int seat = 0; seat < 4; ++seat) row.names[seat] = board.names[seat];
-      rows.rows.push_back(std::move(row));
-    }
-    if (rows.rows.empty()) error = pbnMessageText(IDS_NOT_A_LIN_FILE);
-    return !rows.rows.empty();
+    if (listLinBoards(dealFile, bytes, rows, failure)) return true;
+    error = pbnMessageText(openFailureMessage(failure));
+    return false;
   }
   MemoryFile source(bytes.data(), bytes.size());
   const auto reader = std::make_unique<PbnReader>();
   startPbnReader(*reader, source);
-  int failure = 0;
   std::int32_t faultOffset = -1;
   if (scanPbnGames(*reader, rows, failure, &faultOffset)) return true;
   error = scanFailureText(*reader, failure, faultOffset);
@@ -86,15 +79,17 @@ int listCommand(const ParsedOptions& options, const CommandStreams& streams,
     usageError = "no file given";
     return USAGE_ERROR;
   }
+  const auto dealFile = std::make_unique<DealFile>();
   GameRowCollector rows;
   int status = 0;
   for (const std::string& file : files) {
     std::string error;
-    if (!readFileRows(file, streams.in, rows, error)) {
+    if (!readFileRows(file, streams.in, *dealFile, rows, error)) {
       streams.err << "tricklet-cli list: " << printable(file) << ": " << error << '\n';
       status = 1;
       continue;
     }
+    closeDealFile(*dealFile);
     // Rows are formatted in blocks: a stream tied to the C library writes each piece alone.
     std::ostringstream block;
     int game = 0;

@@ -123,7 +123,7 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
     if (following ? !holdsTop(following, third | fourth | leadCard) &&
                         !holdsTop(fourth, third | following | leadCard)
                   : (!position.trumpsActive || !cardsHeld(position, mover, 0)) &&
-                        (target != 1 || !holdsTop(fourth, third | leadCard)))
+                        !holdsTop(fourth, third | leadCard))
       return 0;
   }
 
@@ -171,12 +171,26 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
       playLowest(left, led);
       playLowest(p, led);
     } else {
-      // A void second hand discards while partner's master wins the one trick needed.
-      if (target == 1 && holdsTop(p[led], left[led] | leadCard) &&
-          !(trumps && voidWithTrumps(left, led))) {
-        out = relevant;
-        out[led] &= ranksBelow(highestBit(p[led]));
-        return 1;
+      // A void second hand without a ruff discards while partner's master wins; the
+      // lowest card of its longest suit goes, and partner leads on. With a ruff that only
+      // serves for the one trick needed.
+      if (holdsTop(p[led], left[led] | leadCard) && !(trumps && voidWithTrumps(left, led)) &&
+          (target == 1 || !trumps || !m[0])) {
+        const SuitMask top = highestBit(p[led]);
+        relevant[led] &= ranksBelow(top);
+        if (target == 1) {
+          out = relevant;
+          return 1;
+        }
+        --target;
+        int longest = 0;
+        for (int suit = 1; suit < 4; ++suit)
+          if (bitCount(m[suit]) > bitCount(m[longest])) longest = suit;
+        playLowest(m, longest);
+        p[led] &= ~top;
+        playLowest(left, led);
+        std::swap(m, p);
+        return cashingRounds(trumps, m, left, p, right, target, relevant, out);
       }
       if (!trumps || !m[0]) return 0;
       if (!voidWithTrumps(left, led) && !voidWithTrumps(p, led)) {

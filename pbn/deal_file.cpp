@@ -21,6 +21,8 @@ bool readAll(ByteSource& source, std::string& bytes, std::uint32_t& error) {
   }
 }
 
+}  // namespace
+
 bool listLinBoards(DealFile& file, const std::string& bytes, GameRowSink& sink, int& failure) {
   file.linBoards = readLinBoards(bytes);
   file.isLin = true;
@@ -44,8 +46,6 @@ bool listLinBoards(DealFile& file, const std::string& bytes, GameRowSink& sink, 
   failure = 0;
   return true;
 }
-
-}  // namespace
 
 bool scanDealFile(DealFile& file, const PathChar* path, GameRowSink& sink, int& failure) {
   closeDealFile(file);

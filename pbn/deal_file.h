@@ -4,6 +4,7 @@
 // by which it is loaded.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "pbn/game_list.h"
@@ -22,6 +23,10 @@ struct DealFile {
 // its content begins with a LIN pair or its name ends in ".lin", else the PBN games. False
 // with the failure (a scan's code, or NOT_A_LIN_FILE) and no file open.
 bool scanDealFile(DealFile& file, const PathChar* path, GameRowSink& sink, int& failure);
+
+// Lists the boards of a LIN file's bytes, kept in file for loading. False with the failure
+// (NOT_A_LIN_FILE when it holds no deal).
+bool listLinBoards(DealFile& file, const std::string& bytes, GameRowSink& sink, int& failure);
 
 // Reads the game of a listed row; false with failure 0 when it cannot be used.
 bool loadDealFileGame(DealFile& file, std::int32_t position, RecordedDeal& deal, int& failure);

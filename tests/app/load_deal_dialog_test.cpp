@@ -198,10 +198,11 @@ TEST_F(LoadDealDialog, ALinFileListsItsBoardsAndLoadsOneWithItsPlay) {
   pumpMessages();
   ASSERT_TRUE(IsWindowVisible(app.loadDealDialog));
   ASSERT_EQ(SendMessageW(gameList(), LVM_GETITEMCOUNT, 0, 0), 4);
-  EXPECT_EQ(cellText(0, 0), L"7: Club Teams (Open Room)");
-  EXPECT_EQ(cellText(1, 0), L"7: Club Teams (Closed Room)");
-  EXPECT_EQ(cellText(1, 1), L"Fay");
-  EXPECT_EQ(cellText(1, 4), L"Eve");
+  EXPECT_EQ(cellText(0, INFO_COLUMN), L"7: Club Teams (Open Room)");
+  EXPECT_EQ(cellText(1, INFO_COLUMN), L"7: Club Teams (Closed Room)");
+  EXPECT_EQ(cellText(1, BOARD_COLUMN), L"7");
+  EXPECT_EQ(cellText(1, FIRST_NAME_COLUMN + WEST), L"Fay");
+  EXPECT_EQ(cellText(1, FIRST_NAME_COLUMN + SOUTH), L"Eve");
 
   selectRow(1);
   doubleClickList();

@@ -421,14 +421,10 @@ scenario_lin_file() {
   type_text "$(windows_path "$(cd "$fixtures/../../data/lin" && pwd)/vugraph.lin" | tr / '\\')"
   press Return
   check "the file dialog closes" wait_for_window_gone "Open" 20
-  check "the list shows the file's four boards" wait_until 10 rows_listed "$dialog" 5
-  if [ ${#rows[@]} -ge 2 ]; then
-    local geometry top bottom
-    read -r -a geometry <<<"$(window_geometry "$dialog")"
-    read -r top bottom <<<"${rows[1]}"
-    double_click $((geometry[0] + 60)) $(((top + bottom) / 2))
-  fi
-  check "a double click loads the open room's board 7" wait_for_window_gone "Load Deal" 10
+  # The first board is selected, so the dark text bands are the header and the other three.
+  check "the list shows the file's four boards" wait_until 10 rows_listed "$dialog" 4
+  press Return
+  check "Enter loads the first, the open room's board 7" wait_for_window_gone "Load Deal" 10
   check "its contract table is solved" wait_until 90 contract_cells_solved 3
   find_buttons
   press Insert
