@@ -1,14 +1,15 @@
 # Two entry points: `make run` (the program on the bundled example, under Wine on Linux) and
 # `make check` (every test: the layer and format checks, native, ASan+UBSan, TSan, Windows
-# under Wine, fuzzing).
+# under Wine, fuzzing, the Python package).
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 EXAMPLE ?= examples/squeeze.pbn
-CMAKE_FLAGS = -DTRICKLET_WERROR=ON
-PYTHON = /usr/bin/python3
+# Debian's interpreter: the python3 first on PATH may be another, without Debian's packages.
+PYTHON ?= /usr/bin/python3
+CMAKE_FLAGS = -DTRICKLET_WERROR=ON -DPython3_EXECUTABLE=$(PYTHON)
 
 .PHONY: all deps native asan tsan windows fuzz-build check check-native check-asan check-tsan \
-        check-windows check-fuzz check-layers check-format run clean
+        check-windows check-fuzz check-layers check-format check-python run clean
 
 all: native
 
@@ -49,8 +50,19 @@ check-layers:
 check-format:
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
+# The module's tests against the native build's module and tool; pytest's status 5 (no test
+# collected) is a failure too, with its reason.
+check-python: native
+	@test -e build/native/python/tricklet/__init__.py || \
+	  { echo "check-python: the Python module was not built (pybind11-dev, python3-dev?)"; exit 1; }
+	cd python/tests && PYTHONPATH=$(CURDIR)/build/native/python PYTHONDONTWRITEBYTECODE=1 \
+	  TRICKLET_CLI=$(CURDIR)/build/native/cli/tricklet-cli \
+	  $(PYTHON) -m pytest -q -p no:cacheprovider; status=$$?; \
+	  if [ $$status -eq 5 ]; then echo "check-python: pytest collected no test"; fi; exit $$status
+
 check: deps
-	$(MAKE) check-layers check-format check-native check-asan check-tsan check-windows check-fuzz
+	$(MAKE) check-layers check-format check-native check-asan check-tsan check-windows check-fuzz \
+	  check-python
 
 run: deps windows
 	tools/run-tricklet.sh build/windows/app/tricklet.exe $(EXAMPLE)

@@ -1,5 +1,5 @@
 // The Windows program's one global state record: the shared window handles, the table
-// geometry, every drawing object, the six command buttons, the open PBN file and the Game.
+// geometry, every drawing object, the six command buttons, the open deal file and the Game.
 // Zero-initialised before start-up; drawing objects are made once and live until the
 // process ends. Only the main thread touches it, except the Game's engine, which the
 // worker drives through the analysis protocol.
@@ -14,7 +14,7 @@
 
 #include "app/table_colours.h"
 #include "app/table_layout.h"
-#include "pbn/pbn_reader.h"
+#include "pbn/deal_file.h"
 #include "play/game.h"
 
 namespace tricklet {
@@ -78,7 +78,7 @@ struct AppState {
   ToolbarButton toolbarButtons[BUTTON_COUNT];
   int trackedButton;  // the button holding the mouse capture, -1 none
   wchar_t captionPool[256];
-  PbnReader pbnReader;
+  DealFile dealFile;  // the file the Load Deal dialog lists
   Game game{&postAnalysisOutcome};
 };
 

@@ -16,7 +16,7 @@ constexpr int FILTER_CAPACITY = 255;
 constexpr int PATH_CAPACITY = 260;
 
 void closeFile(HWND dialog) {
-  closePbnFile(app.pbnReader);
+  closeDealFile(app.dealFile);
   SendDlgItemMessageW(dialog, IDC_GAME_LIST, LVM_DELETEALLITEMS, 0, 0);
   showNoFile(dialog);
 }
@@ -35,10 +35,17 @@ void initGameListColumns(HWND list) {
   RECT client{};
   GetClientRect(list, &client);
   const int usable = client.right - client.left - GetSystemMetrics(SM_CXVSCROLL);
-  const int widths[5] = {usable * 5 / 9, usable / 9, usable / 9, usable / 9, usable / 9};
-  for (int index = 0; index < 5; ++index) {
+  // Each player's column holds a typical first name and surname; the board number needs
+  // little; the description takes the rest.
+  const int nameWidth = usable * 4 / 25;
+  const int boardWidth = usable / 14;
+  int widths[GAME_LIST_COLUMNS] = {usable - boardWidth - 4 * nameWidth, boardWidth};
+  for (int seat = 0; seat < 4; ++seat) widths[FIRST_NAME_COLUMN + seat] = nameWidth;
+  const int headers[GAME_LIST_COLUMNS] = {IDS_COLUMN_INFO,  IDS_COLUMN_BOARD, IDS_COLUMN_WEST,
+                                          IDS_COLUMN_NORTH, IDS_COLUMN_EAST,  IDS_COLUMN_SOUTH};
+  for (int index = 0; index < GAME_LIST_COLUMNS; ++index) {
     wchar_t header[64];
-    if (LoadStringW(app.appInstance, IDS_COLUMN_INFO + index, header, 64) == 0) header[0] = 0;
+    if (LoadStringW(app.appInstance, headers[index], header, 64) == 0) header[0] = 0;
     LVCOLUMNW column{};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
     column.fmt = LVCFMT_LEFT;
@@ -58,7 +65,7 @@ void loadSelectedGame(HWND dialog) {
 void chooseAndOpenFile(HWND dialog) {
   // Room for the second terminator after the longest string LoadStringW delivers.
   wchar_t filter[FILTER_CAPACITY + 1];
-  const int length = LoadStringW(app.appInstance, IDS_PBN_FILTER, filter, FILTER_CAPACITY);
+  const int length = LoadStringW(app.appInstance, IDS_DEAL_FILE_FILTER, filter, FILTER_CAPACITY);
   if (length == 0) {
     showMessage(nullptr, dialog, IDS_RESOURCE_ERROR, IDS_ERROR, MB_ICONERROR);
     return;
@@ -76,7 +83,7 @@ void chooseAndOpenFile(HWND dialog) {
   choice.lpstrFile = path;
   choice.nMaxFile = PATH_CAPACITY;
   choice.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-  if (GetOpenFileNameW(&choice)) openPbnFile(path);
+  if (GetOpenFileNameW(&choice)) openDealFile(path);
 }
 
 INT_PTR CALLBACK loadDealDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

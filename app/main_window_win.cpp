@@ -11,6 +11,7 @@
 #include "app/table_hit_test.h"
 #include "app/table_paint_win.h"
 #include "app/window_title_win.h"
+#include "play/board_position.h"
 #include "play/install_deal.h"
 #include "play/play_operations.h"
 #include "play/presentation.h"
@@ -36,7 +37,6 @@ void invalidateButtons(bool erase) {
 void afterCardPlayed(Seat player) {
   invalidate(app.geometry.handRects[player]);
   invalidate(app.geometry.stripRects[player]);
-  --game().display.cardsLeft[player];
   invalidate(app.geometry.stripRects[game().play.toMove]);
   invalidate(app.geometry.trickRect);
   refreshInfoPanel(app.mainWindow);
@@ -77,7 +77,6 @@ void goBack() {
     invalidateStrips();
   } else {
     const Seat returned = g.play.toMove;
-    ++g.display.cardsLeft[returned];
     invalidate(app.geometry.handRects[returned]);
     invalidate(app.geometry.stripRects[returned]);
     invalidate(app.geometry.trickRect);
@@ -96,7 +95,6 @@ void goForwardOneStep() {
     const Seat player = g.play.toMove;
     invalidate(app.geometry.stripRects[player]);
     invalidate(app.geometry.handRects[player]);
-    --g.display.cardsLeft[player];
     goForward(g);
     invalidate(app.geometry.stripRects[g.play.toMove]);
     invalidate(app.geometry.trickRect);
@@ -108,7 +106,6 @@ void goForwardOneStep() {
 void returnToStart() {
   Game& g = game();
   if (!goToStart(g)) return;
-  for (int& left : g.display.cardsLeft) left = g.board.cardsPerHand;
   computeDisplayValues(g);
   invalidateTable();
   suggestCard(g);
@@ -156,7 +153,6 @@ LRESULT onCreate(HWND window) {
   g.board.cardsPerHand = 0;
   g.play.positionInTrick = 0;
   g.play.trickNumber = 0;
-  for (int& left : g.display.cardsLeft) left = 0;
   app.loadDealDialog = createLoadDealDialog(app.appInstance, window);
   if (!app.loadDealDialog) return -1;
   layoutButtons(window);
@@ -339,7 +335,7 @@ void selectContractCell(Seat seat, Strain strain) {
 
 void selectNextCard() {
   const Game& g = game();
-  if (g.play.toMove < 0 || g.display.cardsLeft[g.play.toMove] == 0) return;
+  if (g.play.toMove < 0 || cardsLeft(g.board, g.play.toMove) == 0) return;
   const int selected = g.values.selectedSlot;
   const int start = selected < 0 ? 0 : selected + 1;
   for (int i = 0; i < 13; ++i) {
@@ -350,7 +346,7 @@ void selectNextCard() {
 
 void selectPreviousCard() {
   const Game& g = game();
-  if (g.play.toMove < 0 || g.display.cardsLeft[g.play.toMove] == 0) return;
+  if (g.play.toMove < 0 || cardsLeft(g.board, g.play.toMove) == 0) return;
   const int selected = g.values.selectedSlot;
   const int start = selected < 0 ? 12 : selected + 12;
   for (int i = 0; i < 13; ++i) {

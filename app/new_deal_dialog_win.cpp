@@ -5,6 +5,7 @@
 
 #include "app/messages_win.h"
 #include "deal/hand_text.h"
+#include "play/board_position.h"
 #include "play/game.h"
 #include "play/install_deal.h"
 #include "resources/resource_ids.h"
@@ -57,7 +58,7 @@ void initDialog(HWND dialog, NewDealRequest& request) {
     }
     const Seat declarer = game.play.declarer;
     if (declarer >= 0) {
-      const Seat leader = game.board.cardsPerHand == 13 ? nextSeat(declarer) : declarer;
+      const Seat leader = contractTableLeader(game.board, declarer);
       SendDlgItemMessageW(dialog, IDC_TRUMP_SUIT, CB_SETCURSEL, game.play.strain, 0);
       SendDlgItemMessageW(dialog, IDC_OPENING_LEADER, CB_SETCURSEL, leader, 0);
     }
@@ -70,6 +71,17 @@ int listSelection(HWND dialog, int listId, int highest, int fallback) {
   return selection >= 0 && selection <= highest ? static_cast<int>(selection) : fallback;
 }
 
+// The box names the hand where the fault was found, and the user goes on typing there.
+void reportFault(HWND dialog, const HandsParse& parse) {
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
+  wchar_t seatName[64];
+  const bool named = LoadStringW(instance, SEAT_NAMES[parse.faultSeat], seatName, 64) != 0;
+  showMessage(named ? seatName : nullptr, dialog, parse.messageId, IDS_NEW_DEAL_ERROR,
+              MB_ICONWARNING);
+  HWND field = GetDlgItem(dialog, IDC_HAND_WEST + parse.faultSeat);
+  SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+}
+
 bool acceptDeal(HWND dialog, ChosenDeal& chosen) {
   std::array<std::u16string, 4> texts;
   for (Seat seat = WEST; seat <= SOUTH; ++seat) {
@@ -80,7 +92,7 @@ bool acceptDeal(HWND dialog, ChosenDeal& chosen) {
   }
   const HandsParse parse = parseHands(texts);
   if (parse.messageId != 0) {
-    showMessage(nullptr, dialog, parse.messageId, IDS_NEW_DEAL_ERROR, MB_ICONWARNING);
+    reportFault(dialog, parse);
     return false;
   }
   chosen = dealWithoutContract(parse.owners, parse.handSize);

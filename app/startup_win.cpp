@@ -47,7 +47,7 @@ HWND createMainWindow(HINSTANCE instance) {
   RECT outer = {0, 0, app.geometry.clientWidth, app.geometry.clientHeight};
   AdjustWindowRectEx(&outer, MAIN_WINDOW_STYLE, FALSE, 0);
   wchar_t title[64];
-  if (LoadStringW(instance, IDS_APP_TITLE, title, 64) == 0) title[0] = 0;
+  if (LoadStringW(instance, IDS_PROGRAM_NAME, title, 64) == 0) title[0] = 0;
   app.mainWindow = CreateWindowExW(0, MAIN_WINDOW_CLASS, title, MAIN_WINDOW_STYLE, CW_USEDEFAULT,
                                    CW_USEDEFAULT, outer.right - outer.left,
                                    outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
@@ -56,7 +56,7 @@ HWND createMainWindow(HINSTANCE instance) {
 
 void openCommandLineFile(const wchar_t* commandTail) {
   const std::wstring path = commandLinePath(commandTail);
-  if (!path.empty()) openPbnFile(path.c_str());
+  if (!path.empty()) openDealFile(path.c_str());
 }
 
 int runMessageLoop(HACCEL accelerators) {

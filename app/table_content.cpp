@@ -53,7 +53,7 @@ Point valueCirclePlace(const TableGeometry& geometry, const Game& game, int slot
     ++heldBefore;
     if (game.values.slotValues[k] >= 0) ++circlesBefore;
   }
-  return {handStartX(strip, game.display.cardsLeft[seat]) + CARD_SPACING * heldBefore,
+  return {handStartX(strip, cardsLeft(game.board, seat)) + CARD_SPACING * heldBefore,
           strip.top + (circlesBefore % 2 ? CIRCLE_ROW_STEP : 0)};
 }
 

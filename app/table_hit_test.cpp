@@ -7,7 +7,7 @@
 namespace tricklet {
 
 CardIndex handCardAt(const TableGeometry& geometry, const Game& game, Seat seat, int x) {
-  const int held = game.display.cardsLeft[seat];
+  const int held = cardsLeft(game.board, seat);
   if (held <= 0) return NO_CARD;
   const int start = handStartX(geometry.handRects[seat], held);
   if (x < start || x >= start + CARD_SPACING * (held - 1) + geometry.cardWidth) return NO_CARD;
@@ -62,7 +62,7 @@ TableHit hitTestTable(const TableGeometry& geometry, const Game& game,
         }
         return hit;
       }
-      if (game.display.cardsLeft[seat] == 0 || seat != play.toMove) return hit;
+      if (cardsLeft(game.board, seat) == 0 || seat != play.toMove) return hit;
       const int slot = valueCircleAt(geometry, game, x, y);
       if (slot >= 0) {
         hit.kind = TableHit::CARD;

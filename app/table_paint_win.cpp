@@ -99,7 +99,7 @@ void paintHands(HDC dc) {
   for (Seat seat = WEST; seat <= SOUTH; ++seat) {
     const Rect& hand = geometry.handRects[seat];
     if (!meetsUpdate(dc, hand)) continue;
-    int x = handStartX(hand, game.display.cardsLeft[seat]);
+    int x = handStartX(hand, cardsLeft(game.board, seat));
     for (int slot = 0; slot < 13; ++slot) {
       const CardIndex card = game.display.handLayout[seat * 13 + slot];
       if (!isCardHeld(game.board, card, seat)) continue;

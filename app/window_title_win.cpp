@@ -19,7 +19,7 @@ std::wstring loadText(int id) {
 void updateWindowTitle(const wchar_t* filePath) {
   const std::wstring title =
       composeWindowTitle(filePath ? filePath : L"", wideFromWindows1252(app.game.facts.board),
-                         loadText(IDS_TITLE_BOARD), loadText(IDS_APP_TITLE));
+                         loadText(IDS_TITLE_BOARD), loadText(IDS_PROGRAM_NAME));
   SetWindowTextW(app.mainWindow, title.c_str());
 }
 

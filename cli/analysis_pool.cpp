@@ -10,7 +10,6 @@ namespace tricklet::cli {
 namespace {
 
 constexpr std::size_t MEGABYTE = 1024 * 1024;
-constexpr int MOST_TABLE_MEGABYTES = 1 << 20;
 
 }  // namespace
 
@@ -27,23 +26,16 @@ Game& AnalysisPool::game(int worker) {
   return *slot;
 }
 
-template <typename Analysis>
-bool AnalysisPool::retryOnceWhenFull(int worker, const Analysis& analyse) {
-  Game& analysis = game(worker);
-  if (analyse(analysis)) return true;
-  analysis.engine.table.clearTranspositionTable();
-  return analyse(analysis);
-}
-
 bool AnalysisPool::trickTable(int worker, const CardOwners& owners, TrickTable& table) {
   return retryOnceWhenFull(
-      worker, [&](Game& analysis) { return computeTrickTable(analysis, owners, table); });
+      game(worker), [&](Game& analysis) { return computeTrickTable(analysis, owners, table); });
 }
 
 bool AnalysisPool::strainTricks(int worker, const CardOwners& owners, Strain strain,
                                 TrickTable& table) {
-  return retryOnceWhenFull(
-      worker, [&](Game& analysis) { return computeStrainTricks(analysis, owners, strain, table); });
+  return retryOnceWhenFull(game(worker), [&](Game& analysis) {
+    return computeStrainTricks(analysis, owners, strain, table);
+  });
 }
 
 bool readBatchSettings(const ParsedOptions& options, BatchSettings& settings, std::string& error) {

@@ -16,6 +16,10 @@ namespace tricklet::cli {
 
 constexpr int DEFAULT_TABLE_MEGABYTES = 1024;
 constexpr int MOST_WORKERS = 256;
+constexpr int MOST_TABLE_MEGABYTES = 1 << 20;
+
+// What is said of a deal when even a second try runs out of memory.
+constexpr const char* DEAL_OUT_OF_MEMORY = "out of memory analysing the deal";
 
 class AnalysisPool {
  public:
@@ -28,9 +32,6 @@ class AnalysisPool {
   bool strainTricks(int worker, const CardOwners& owners, Strain strain, TrickTable& table);
 
  private:
-  template <typename Analysis>
-  bool retryOnceWhenFull(int worker, const Analysis& analyse);
-
   std::vector<std::unique_ptr<Game>> games;
   std::size_t blockLimit;
 };

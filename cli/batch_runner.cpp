@@ -5,11 +5,15 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <exception>
 #include <mutex>
 #include <new>
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include "resources/message_texts.h"
 
 namespace tricklet::cli {
 
@@ -22,10 +26,9 @@ constexpr auto PROGRESS_INTERVAL = std::chrono::milliseconds(250);
 // to the same stream, so that messages start on a clean line.
 class ProgressLine {
  public:
-  ProgressLine(std::ostream& err, bool enabled, std::size_t total)
-      : err(err), enabled(enabled), total(total) {}
+  ProgressLine(std::ostream& err, bool enabled) : err(err), enabled(enabled) {}
 
-  void draw(std::size_t done) {
+  void draw(std::size_t done, std::size_t total) {
     if (!enabled) return;
     const Clock::time_point now = Clock::now();
     if (drawnWidth > 0 && now - lastDrawn < PROGRESS_INTERVAL) return;
@@ -47,15 +50,12 @@ class ProgressLine {
  private:
   std::ostream& err;
   bool enabled;
-  std::size_t total;
   Clock::time_point started = Clock::now();
   Clock::time_point lastDrawn;
   std::size_t drawnWidth = 0;
 };
 
-BatchItemResult outOfMemoryResult() {
-  return {{}, "tricklet-cli: Unknown Error; possibly out of memory.\n", true};
-}
+BatchItemResult outOfMemoryResult() { return {{}, "tricklet-cli: " TEXT_UNKNOWN_ERROR "\n", true}; }
 
 }  // namespace
 
@@ -88,9 +88,24 @@ bool runBatch(std::size_t count, int workers, const BatchTask& task, std::ostrea
 bool runBatch(std::size_t count, int parts, int workers, const BatchPartTask& part,
               const BatchFinishTask& finish, std::ostream& out, std::ostream& err,
               bool showProgress) {
-  ProgressLine progress(err, showProgress, count);
+  std::size_t next = 0;
+  const BatchSource items = [&](StreamedItem& item) {
+    if (next == count) return false;
+    const std::size_t index = next++;
+    item.part = [&part, index](int number, int worker) { part(index, number, worker); };
+    item.finish = [&finish, index] { return finish(index); };
+    return true;
+  };
+  const bool alone = count * static_cast<std::size_t>(parts) <= 1;
+  return runStreamedBatch(items, parts, alone ? 1 : workers, out, err, showProgress, count);
+}
+
+bool runStreamedBatch(const BatchSource& source, int parts, int workers, std::ostream& out,
+                      std::ostream& err, bool showProgress, std::size_t expectedCount) {
+  ProgressLine progress(err, showProgress);
   bool failed = false;
   bool blockWritten = false;
+  // False once the output could not be written: the rest is pointless.
   auto emit = [&](const BatchItemResult& result) {
     if (!result.err.empty()) {
       progress.erase();
@@ -101,73 +116,129 @@ bool runBatch(std::size_t count, int parts, int workers, const BatchPartTask& pa
       if (blockWritten) out << '\n';
       blockWritten = true;
     }
-    out << result.out;
+    out << result.out << std::flush;
     failed = failed || result.failed;
+    return static_cast<bool>(out);
   };
 
-  const std::size_t units = count * static_cast<std::size_t>(parts);
-  if (workers <= 1 || units <= 1) {
-    for (std::size_t item = 0; item < count; ++item) {
-      progress.draw(item);
-      for (int number = 0; number < parts; ++number) part(item, number, 0);
-      emit(finish(item));
-      out << std::flush;
+  if (workers <= 1) {
+    StreamedItem item;
+    for (std::size_t done = 0;; ++done) {
+      progress.draw(done, std::max(expectedCount, done + 1));
+      if (!source(item)) break;
+      for (int number = 0; number < parts; ++number) item.part(number, 0);
+      if (!emit(item.finish())) break;
     }
     progress.erase();
     return failed;
   }
 
-  std::vector<std::optional<BatchItemResult>> results(count);
-  std::vector<std::atomic<int>> partsDone(count);
-  std::vector<std::atomic<int>> partOutOfMemory(count);
-  std::mutex resultsLock;
-  std::condition_variable resultReady;
-  std::atomic<std::size_t> nextUnit{0};
+  // Items live in a deque, which keeps them in place as more arrive; what workers and the
+  // writer share is guarded by one lock.
+  struct Slot {
+    StreamedItem item;
+    std::atomic<int> partsDone{0};
+    std::atomic<bool> outOfMemory{false};
+    std::optional<BatchItemResult> result;
+  };
+  std::deque<Slot> slots;
+  std::mutex lock;
+  std::condition_variable changed;
+  bool inputEnded = false;
+  bool stopped = false;  // the output failed
+  std::size_t nextUnit = 0;
   std::atomic<std::size_t> completed{0};  // what progress counts: finished, written or not
+
+  std::exception_ptr readFailure;  // rethrown on the calling thread once all have stopped
+  auto read = [&] {
+    for (;;) {
+      StreamedItem item;
+      bool more = false;
+      try {
+        more = source(item);
+      } catch (...) {
+        readFailure = std::current_exception();
+      }
+      std::lock_guard<std::mutex> guard(lock);
+      if (!more) {
+        inputEnded = true;
+        changed.notify_all();
+        return;
+      }
+      slots.emplace_back().item = std::move(item);
+      changed.notify_all();
+    }
+  };
   auto work = [&](int worker) {
-    for (std::size_t unit; (unit = nextUnit.fetch_add(1)) < units;) {
-      const std::size_t item = unit / parts;
+    for (;;) {
+      Slot* slot;
+      int number;
+      bool skipped;
+      {
+        std::unique_lock<std::mutex> guard(lock);
+        changed.wait(guard, [&] {
+          return nextUnit < slots.size() * static_cast<std::size_t>(parts) || inputEnded;
+        });
+        if (nextUnit == slots.size() * static_cast<std::size_t>(parts)) return;
+        slot = &slots[nextUnit / static_cast<std::size_t>(parts)];
+        number = static_cast<int>(nextUnit % static_cast<std::size_t>(parts));
+        ++nextUnit;
+        skipped = stopped;
+      }
       // An exception must not leave the thread; the item fails alone.
       try {
-        part(item, static_cast<int>(unit % parts), worker);
+        if (!skipped) slot->item.part(number, worker);
       } catch (const std::bad_alloc&) {
-        partOutOfMemory[item].store(1);
+        slot->outOfMemory.store(true);
       }
-      if (++partsDone[item] < parts) continue;
+      if (++slot->partsDone < parts) continue;
       BatchItemResult result;
       try {
-        result = partOutOfMemory[item].load() ? outOfMemoryResult() : finish(item);
+        if (slot->outOfMemory.load())
+          result = outOfMemoryResult();
+        else if (!skipped)
+          result = slot->item.finish();
       } catch (const std::bad_alloc&) {
         result = outOfMemoryResult();
       }
       {
-        std::lock_guard<std::mutex> lock(resultsLock);
-        results[item] = std::move(result);
+        std::lock_guard<std::mutex> guard(lock);
+        slot->result = std::move(result);
       }
       ++completed;
-      resultReady.notify_one();
+      changed.notify_all();
     }
   };
+  std::thread reader(read);
   std::vector<std::thread> threads;
-  const int threadCount = static_cast<int>(std::min<std::size_t>(units, workers));
-  for (int worker = 0; worker < threadCount; ++worker) threads.emplace_back(work, worker);
+  for (int worker = 0; worker < workers; ++worker) threads.emplace_back(work, worker);
 
-  for (std::size_t written = 0; written < count;) {
+  for (std::size_t written = 0;;) {
     std::optional<BatchItemResult> result;
+    std::size_t known;
     {
-      std::unique_lock<std::mutex> lock(resultsLock);
-      resultReady.wait_for(lock, PROGRESS_INTERVAL, [&] { return results[written].has_value(); });
-      if (results[written]) result.swap(results[written]);
+      std::unique_lock<std::mutex> guard(lock);
+      changed.wait_for(guard, PROGRESS_INTERVAL, [&] {
+        return (written < slots.size() && slots[written].result) ||
+               (inputEnded && written == slots.size());
+      });
+      if (inputEnded && written == slots.size()) break;
+      if (written < slots.size() && slots[written].result) result.swap(slots[written].result);
+      known = slots.size();
     }
     if (result) {
-      emit(*result);
       ++written;
-      out << std::flush;
+      if (!stopped && !emit(*result)) {
+        std::lock_guard<std::mutex> guard(lock);
+        stopped = true;
+      }
     }
-    progress.draw(completed.load());
+    if (!stopped) progress.draw(completed.load(), std::max(expectedCount, known));
   }
+  reader.join();
   for (std::thread& thread : threads) thread.join();
   progress.erase();
+  if (readFailure) std::rethrow_exception(readFailure);
   return failed;
 }
 

@@ -39,6 +39,23 @@ bool runBatch(std::size_t count, int parts, int workers, const BatchPartTask& pa
               const BatchFinishTask& finish, std::ostream& out, std::ostream& err,
               bool showProgress);
 
+// An item of a streamed batch: its parts, and the result they make once all are done.
+struct StreamedItem {
+  std::function<void(int part, int worker)> part;
+  std::function<BatchItemResult()> finish;
+};
+
+// Gives the next item, false at the end of the input.
+using BatchSource = std::function<bool(StreamedItem& item)>;
+
+// The same for items read one by one: with more than one worker, source runs on a thread of
+// its own, so that each item is analysed as soon as it arrives and written as soon as it
+// and every one before it are done, while later ones are still being read. expectedCount,
+// when known, is the progress line's total. Once writing the output fails, nothing more is
+// analysed or written (the input is still read to its end).
+bool runStreamedBatch(const BatchSource& source, int parts, int workers, std::ostream& out,
+                      std::ostream& err, bool showProgress, std::size_t expectedCount = 0);
+
 // "37/200 games, 4.1/s, 40 s left"; the rate and time left once something is done.
 std::string progressText(std::size_t done, std::size_t total, double elapsedSeconds);
 

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/memory_blocks.h"
+#include "play/play_operations.h"
 
 namespace tricklet::cli {
 
@@ -50,7 +51,7 @@ DealBench benchDeal(const CardOwners& owners, int dealNumber) {
   const int tricks = bench.table.cardsPerHand;
   for (Seat leader = 0; leader < 4; ++leader)
     for (Strain strain = 0; strain < 5; ++strain) {
-      const int leaderTricks = tricks - bench.table.tricks[(leader + 3) & 3][strain];
+      const int leaderTricks = tricks - bench.table.tricks[declarerOf(leader)][strain];
       bench.consistent &= programGame->engine.contractTable[strain][leader].load() ==
                           std::min(leaderTricks, PROGRAM_TABLE_BOUND);
     }
@@ -59,9 +60,9 @@ DealBench benchDeal(const CardOwners& owners, int dealNumber) {
   // position along the line must promise the result the table gave.
   const Strain strain = dealNumber % 5;
   const Seat leader = dealNumber % 4;
-  const int declarerTricks = bench.table.tricks[(leader + 3) & 3][strain];
+  const int declarerTricks = bench.table.tricks[declarerOf(leader)][strain];
   const int promised = sideOf(leader) == NORTH_SOUTH ? tricks - declarerTricks : declarerTricks;
-  startWithoutAnalysis(*game, owners, strain, leader);
+  startWithContract(*game, leader, strain, owners);
   std::vector<CardValue> values;
   for (;;) {
     start = Clock::now();
@@ -73,7 +74,7 @@ DealBench benchDeal(const CardOwners& owners, int dealNumber) {
     bench.valuesSeconds.push_back(secondsSince(start));
     const CardValue& best = firstBest(values);
     bench.consistent &= northSouthResult(*game, best.tricks) == promised;
-    playWithoutAnalysis(*game, best.card);
+    playCard(*game, best.card);
   }
   bench.nodes += game->engine.nodesSearched;
   bench.peakTableBytes = game->engine.table.peakBlocks() * BLOCK_SIZE;

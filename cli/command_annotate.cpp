@@ -9,10 +9,12 @@
 #include "cli/analysis_pool.h"
 #include "cli/annotate.h"
 #include "cli/batch_runner.h"
+#include "cli/checked_output.h"
 #include "cli/commands.h"
 #include "cli/game_source.h"
 #include "cli/options.h"
 #include "cli/replace_file.h"
+#include "cli/terminal_text.h"
 
 namespace tricklet::cli {
 
@@ -34,7 +36,7 @@ int annotateCommand(const ParsedOptions& options, const CommandStreams& streams,
   std::string error;
   // Refused before the analysis rather than after it.
   if (output != "-" && !mayReplace(pathFromArgument(output.c_str()), error)) {
-    streams.err << "tricklet-cli annotate: " << output << ": " << error
+    streams.err << "tricklet-cli annotate: " << printable(output) << ": " << error
                 << "; nothing was changed\n";
     return 1;
   }
@@ -43,7 +45,7 @@ int annotateCommand(const ParsedOptions& options, const CommandStreams& streams,
   std::vector<GameInput> games;
   if (!readSourceBytes(file, streams.in, bytes, error) ||
       !readPbnGames(file, bytes, {}, games, error)) {
-    streams.err << "tricklet-cli annotate: " << file << ": " << error << '\n';
+    streams.err << "tricklet-cli annotate: " << printable(file) << ": " << error << '\n';
     return 1;
   }
 
@@ -56,7 +58,7 @@ int annotateCommand(const ParsedOptions& options, const CommandStreams& streams,
         BatchItemResult result;
         GameAnnotation annotation{&game.location, {}, std::nullopt};
         if (game.error.empty() && !pool.trickTable(worker, game.deal.owners, annotation.table))
-          result.err = "out of memory analysing the deal";
+          result.err = DEAL_OUT_OF_MEMORY;
         else if (!game.error.empty())
           result.err = game.error;
         if (!result.err.empty()) {
@@ -76,19 +78,18 @@ int annotateCommand(const ParsedOptions& options, const CommandStreams& streams,
   const std::string content = annotateBytes(bytes, annotated);
   if (output == "-") {
     streams.out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    streams.out.flush();
   } else {
     SystemFileWriter systemWriter;
     FileWriter& writer = streams.files ? *streams.files : systemWriter;
     std::string reason;
     if (!replaceFileContents(writer, pathFromArgument(output.c_str()), content, reason,
                              inPlace ? &bytes : nullptr)) {
-      streams.err << "tricklet-cli annotate: " << output << ": " << reason
+      streams.err << "tricklet-cli annotate: " << printable(output) << ": " << reason
                   << "; nothing was changed\n";
       return 1;
     }
   }
-  return failed ? 1 : 0;
+  return finishOutput(streams, "annotate", failed ? 1 : 0);
 }
 
 }  // namespace tricklet::cli

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/bench.h"
+#include "cli/checked_output.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/random_deals.h"
@@ -107,7 +108,7 @@ int benchCommand(const ParsedOptions& options, const CommandStreams& streams,
       << "Nodes/second:         "
       << fixed(searchSeconds > 0 ? static_cast<double>(nodes) / searchSeconds : 0.0, 0) << '\n'
       << "Nodes searched: " << nodes << '\n';
-  return failed ? 1 : 0;
+  return finishOutput(streams, "bench", failed ? 1 : 0);
 }
 
 }  // namespace tricklet::cli

@@ -1,13 +1,18 @@
-// list: the games of PBN files as the Load Deal dialog lists them, in file order.
+// list: the games of PBN and LIN files as the Load Deal dialog lists them, in file order.
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
 
+#include "cli/checked_output.h"
 #include "cli/commands.h"
+#include "cli/game_source.h"
 #include "cli/json.h"
 #include "cli/pbn_messages.h"
+#include "cli/terminal_text.h"
 #include "pbn/code_page_1252.h"
-#include "pbn/game_list.h"
+#include "pbn/deal_file.h"
+#include "platform/memory_file.h"
 
 namespace tricklet::cli {
 
@@ -20,12 +25,13 @@ constexpr char SEAT_KEYS[4][6] = {"west", "north", "east", "south"};
 
 void printTextRow(std::ostream& out, const std::string& file, int game,
                   const GameRowCollector::Row& row) {
-  out << file << "  " << game << "  @" << row.position << "  "
-      << utf8FromWindows1252(row.description.c_str());
+  out << printable(file) << "  " << game << "  @" << row.position << "  "
+      << printable(utf8FromWindows1252(row.description.c_str()));
   const char* separator = "  (";
   for (int seat = 0; seat < 4; ++seat) {
     if (row.names[seat].empty()) continue;
-    out << separator << SEAT_NAMES[seat] << ": " << utf8FromWindows1252(row.names[seat].c_str());
+    out << separator << SEAT_NAMES[seat] << ": "
+        << printable(utf8FromWindows1252(row.names[seat].c_str()));
     separator = ", ";
   }
   if (separator[0] == ',') out << ')';
@@ -42,6 +48,27 @@ void printJsonRow(std::ostream& out, const std::string& file, int game,
   out << json.endObject().json() << '\n';
 }
 
+// The rows of a LIN file's boards or a PBN file's games. False with the reason.
+bool readFileRows(const std::string& file, std::istream& in, DealFile& dealFile,
+                  GameRowCollector& rows, std::string& error) {
+  rows.clearGameRows();
+  std::string bytes;
+  if (!readSourceBytes(file, in, bytes, error)) return false;
+  int failure = 0;
+  if (isLinFile(pathFromArgument(file.c_str()).c_str(), bytes)) {
+    if (listLinBoards(dealFile, bytes, rows, failure)) return true;
+    error = pbnMessageText(openFailureMessage(failure));
+    return false;
+  }
+  MemoryFile source(bytes.data(), bytes.size());
+  const auto reader = std::make_unique<PbnReader>();
+  startPbnReader(*reader, source);
+  std::int32_t faultOffset = -1;
+  if (scanPbnGames(*reader, rows, failure, &faultOffset)) return true;
+  error = scanFailureText(*reader, failure, faultOffset);
+  return false;
+}
+
 }  // namespace
 
 int listCommand(const ParsedOptions& options, const CommandStreams& streams,
@@ -52,18 +79,17 @@ int listCommand(const ParsedOptions& options, const CommandStreams& streams,
     usageError = "no file given";
     return USAGE_ERROR;
   }
-  PbnReader reader;
+  const auto dealFile = std::make_unique<DealFile>();
   GameRowCollector rows;
   int status = 0;
   for (const std::string& file : files) {
-    int failure = 0;
-    if (!scanPbnFile(reader, pathFromArgument(file.c_str()).c_str(), rows, failure)) {
-      streams.err << "tricklet-cli list: " << file << ": "
-                  << pbnMessageText(openFailureMessage(failure)) << '\n';
+    std::string error;
+    if (!readFileRows(file, streams.in, *dealFile, rows, error)) {
+      streams.err << "tricklet-cli list: " << printable(file) << ": " << error << '\n';
       status = 1;
       continue;
     }
-    closePbnFile(reader);
+    closeDealFile(*dealFile);
     // Rows are formatted in blocks: a stream tied to the C library writes each piece alone.
     std::ostringstream block;
     int game = 0;
@@ -77,9 +103,9 @@ int listCommand(const ParsedOptions& options, const CommandStreams& streams,
         block.str({});
       }
     }
-    streams.out.flush();
+    if (!streams.out.flush()) break;
   }
-  return status;
+  return finishOutput(streams, "list", status);
 }
 
 }  // namespace tricklet::cli

@@ -1,21 +1,19 @@
 // tricklet-cli table: for each deal, the tricks every declarer takes in every strain when the
 // seat after the declarer leads; 0..13 for a full deal, 0..n for an end position.
-#include <algorithm>
-#include <cstdio>
+#include <deque>
 #include <istream>
-#include <iterator>
+#include <memory>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "cli/analysis_pool.h"
 #include "cli/batch_runner.h"
+#include "cli/checked_output.h"
 #include "cli/commands.h"
-#include "cli/deal_analysis.h"
 #include "cli/game_source.h"
-#include "cli/json_records.h"
 #include "cli/notation.h"
 #include "cli/options.h"
+#include "cli/table_results.h"
 #include "deal/par.h"
 #include "pbn/game_tags.h"
 
@@ -23,85 +21,11 @@ namespace tricklet::cli {
 
 namespace {
 
-void printTextTable(std::ostream& out, const std::string& deal, const TrickTable& table) {
-  out << deal << "\n  ";
-  char cell[8];
-  for (const Strain strain : STRAIN_ORDER) {
-    std::snprintf(cell, sizeof cell, "%4s", strainName(strain));
-    out << cell;
-  }
-  out << '\n';
-  for (const Seat declarer : DECLARER_ORDER) {
-    out << ' ' << seatLetter(declarer);
-    for (const Strain strain : STRAIN_ORDER) {
-      std::snprintf(cell, sizeof cell, "%4d", table.tricks[declarer][strain]);
-      out << cell;
-    }
-    out << '\n';
-  }
-}
-
-// A deal to analyse: a game of a file, a --deal value or a line of standard input.
-struct TableItem {
-  GameInput game;
-  bool fromFile;
-  std::string where;  // names a --deal value or an input line in messages
+// A deal and the strains of its table as they are solved.
+struct TableJob {
+  TableItem item;
+  StrainParts parts;
 };
-
-std::string parLine(const GameInput& game, const TrickTable& table) {
-  if (table.cardsPerHand != 13) return "Par: none for an end position\n";
-  const std::optional<ParResult> par = gamePar(game, table);
-  if (!par) return "Par: unknown without dealer and vulnerability\n";
-  return "Par: " + optimumScoreText(*par) + " (" + parContractText(*par) + ")\n";
-}
-
-// A deal's table as its strains come in: they share nothing in the search, so each is a part
-// of its own that any free worker takes, and the longest deal does not hold up the batch.
-constexpr int PARTS_PER_DEAL = 5;  // one per strain
-struct StrainParts {
-  TrickTable table{};  // the columns of the strains solved
-  bool solved[PARTS_PER_DEAL] = {};
-};
-
-void analyseStrain(const TableItem& item, Strain strain, AnalysisPool& pool, int worker,
-                   StrainParts& parts) {
-  if (item.game.error.empty())
-    parts.solved[strain] = pool.strainTricks(worker, item.game.deal.owners, strain, parts.table);
-}
-
-BatchItemResult itemResult(const TableItem& item, const StrainParts& parts, bool json,
-                           bool withPar) {
-  BatchItemResult result;
-  const GameInput& game = item.game;
-  if (!game.error.empty()) {
-    result.err = "tricklet-cli table: " +
-                 (item.fromFile ? gamePlace(game) + ": " + game.error
-                                : item.where + ": not a valid PBN deal: '" + game.dealText + "'") +
-                 "\n";
-    result.failed = true;
-    return result;
-  }
-  TrickTable table = parts.table;
-  table.cardsPerHand = game.deal.handSize;
-  if (std::find(std::begin(parts.solved), std::end(parts.solved), false) !=
-      std::end(parts.solved)) {
-    result.err = "tricklet-cli table: " + (item.fromFile ? gamePlace(game) : item.where) +
-                 ": out of memory analysing the deal\n";
-    result.failed = true;
-    return result;
-  }
-  std::ostringstream out;
-  if (json) {
-    out << tableJson(game, item.fromFile, table, withPar) << '\n';
-  } else {
-    printTextTable(out, item.fromFile ? gamePlace(game) + ": " + game.dealText : game.dealText,
-                   table);
-    if (withPar) out << parLine(game, table);
-    result.textBlock = true;
-  }
-  result.out = out.str();
-  return result;
-}
 
 // --dealer and --vul, for deals whose file does not give them.
 bool readGameDefaults(const ParsedOptions& options, GameDefaults& defaults, std::string& error) {
@@ -132,31 +56,54 @@ int tableCommand(const ParsedOptions& options, const CommandStreams& streams,
   const bool json = options.has("--json");
   const bool withPar = options.has("--par");
 
-  std::vector<TableItem> items;
+  // The --deal values and the files' games are known at once; deals on standard input are
+  // taken line by line as they arrive, so that a slow producer sees each result at once.
+  std::deque<TableItem> known;
   const std::vector<std::string> deals = options.all("--deal");
   for (GameInput& game : readGames({}, deals, streams.in, defaults))
-    items.push_back({std::move(game), false, "--deal"});
-  if (deals.empty() && options.positional.empty()) {
-    std::string line;
-    for (int number = 1; std::getline(streams.in, line); ++number) {
+    known.push_back({std::move(game), false, "--deal"});
+  for (GameInput& game : readGames(options.positional, {}, streams.in, defaults))
+    known.push_back({std::move(game), true, {}});
+  const bool linesFromInput = deals.empty() && options.positional.empty();
+  int lineNumber = 0;
+  // Gives the next deal, with its table's parts and its result.
+  const auto nextDeal = [&](std::shared_ptr<TableJob>& job) {
+    if (!known.empty()) {
+      job = std::make_shared<TableJob>(TableJob{std::move(known.front()), {}});
+      known.pop_front();
+      return true;
+    }
+    for (std::string line; linesFromInput && std::getline(streams.in, line);) {
+      ++lineNumber;
       if (trimBlanks(line).empty()) continue;
       std::vector<GameInput> games = readGames({}, {line}, streams.in, defaults);
-      items.push_back({std::move(games.front()), false, "line " + std::to_string(number)});
+      job = std::make_shared<TableJob>(
+          TableJob{{std::move(games.front()), false, "line " + std::to_string(lineNumber)}, {}});
+      return true;
     }
-  }
-  for (GameInput& game : readGames(options.positional, {}, streams.in, defaults))
-    items.push_back({std::move(game), true, {}});
+    return false;
+  };
 
   AnalysisPool pool(settings.workers, settings.tableMegabytes);
-  std::vector<StrainParts> tables(items.size());
-  const bool failed = runBatch(
-      items.size(), PARTS_PER_DEAL, settings.workers,
-      [&](std::size_t item, int strain, int worker) {
-        analyseStrain(items[item], strain, pool, worker, tables[item]);
+  // Deals are read on a thread of their own while results are written: reading must not
+  // flush the output first.
+  std::ostream* const tied = streams.in.tie(nullptr);
+  const bool failed = runStreamedBatch(
+      [&](StreamedItem& item) {
+        std::shared_ptr<TableJob> job;
+        if (!nextDeal(job)) return false;
+        item.part = [job, &pool](int strain, int worker) {
+          analyseStrain(job->item, strain, pool, worker, job->parts);
+        };
+        item.finish = [job, json, withPar] {
+          return tableItemResult(job->item, job->parts, json, withPar);
+        };
+        return true;
       },
-      [&](std::size_t item) { return itemResult(items[item], tables[item], json, withPar); },
-      streams.out, streams.err, streams.showProgress);
-  return failed ? 1 : 0;
+      PARTS_PER_DEAL, settings.workers, streams.out, streams.err, streams.showProgress,
+      linesFromInput ? 0 : known.size());
+  streams.in.tie(tied);
+  return finishOutput(streams, "table", failed ? 1 : 0);
 }
 
 }  // namespace tricklet::cli

@@ -1,19 +1,18 @@
 #include "cli/commands.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 #include <ostream>
 
-#include "cli/pbn_messages.h"
 #include "platform/console.h"
-#include "resources/resource_ids.h"
+#include "resources/message_texts.h"
 
 namespace tricklet::cli {
 
 namespace {
 
 constexpr std::size_t SYNOPSIS_WIDTH = 96;
+constexpr std::size_t COMMAND_NAME_WIDTH = 10;
 
 const OptionSpec JSON_OPTION{"--json", nullptr, "JSON Lines: one object a line"};
 const OptionSpec THREADS_OPTION{"-j", "N", "analyse on N threads (default: every hardware thread)"};
@@ -62,7 +61,8 @@ const std::vector<Command>& commandTable() {
        "FILE...",
        {JSON_OPTION},
        nullptr,
-       listCommand},
+       listCommand,
+       true},
       {"review",
        "the recorded play of games, card by card",
        "FILE...",
@@ -125,10 +125,9 @@ void printToolUsage(std::ostream& out) {
          "       tricklet-cli help COMMAND\n"
          "       tricklet-cli --help | --version\n\ncommands:\n";
   for (const Command& command : commandTable()) {
-    const std::string name = command.name;
-    out << "  " << name
-        << std::string(std::max<std::size_t>(name.size(), 10) + 1 - name.size(), ' ')
-        << command.summary << '\n';
+    std::string name = command.name;
+    name.resize(std::max(name.size(), COMMAND_NAME_WIDTH), ' ');
+    out << "  " << name << ' ' << command.summary << '\n';
   }
 }
 
@@ -207,8 +206,7 @@ int runTool(const Arguments& arguments, const CommandStreams& streams) {
   try {
     return runCommand(*command, Arguments(arguments.begin() + 1, arguments.end()), streams);
   } catch (const std::bad_alloc&) {
-    streams.err << "tricklet-cli " << command->name << ": " << pbnMessageText(IDS_UNKNOWN_ERROR)
-                << '\n';
+    streams.err << "tricklet-cli " << command->name << ": " << TEXT_UNKNOWN_ERROR << '\n';
     return 1;
   }
 }

@@ -9,7 +9,9 @@
 namespace tricklet::cli {
 
 std::unique_ptr<Game> makeAnalysisGame() {
-  return std::make_unique<Game>([](AnalysisOutcome) {});
+  auto game = std::make_unique<Game>();
+  game->playAnalysis = PlayAnalysis::NONE;
+  return game;
 }
 
 bool solveContractTable(Game& game, const CardOwners& owners, int bound, StrainSet strains) {
@@ -43,7 +45,8 @@ void copyDeclarerTricks(const Game& game, StrainSet strains, TrickTable& table) 
     if (!(strains & strainBit(strain))) continue;
     for (Seat declarer = 0; declarer < 4; ++declarer)
       table.tricks[declarer][strain] =
-          game.board.cardsPerHand - game.engine.contractTable[strain][nextSeat(declarer)].load();
+          game.board.cardsPerHand -
+          game.engine.contractTable[strain][openingLeaderOf(declarer)].load();
   }
 }
 
@@ -62,43 +65,48 @@ bool computeStrainTricks(Game& game, const CardOwners& owners, Strain strain, Tr
   return true;
 }
 
-// A stop request makes the job that each play operation starts return at once, unfinished.
-void startWithoutAnalysis(Game& game, const CardOwners& owners, Strain strain, Seat leader) {
-  game.engine.stopRequested.store(1);
-  startWithContract(game, leader, strain, owners);
-  game.engine.stopRequested.store(0);
-}
+namespace {
 
-PlayFault playWithoutAnalysis(Game& game, CardIndex card) {
+// One card by the program's trick rules, the refused ones by their reason.
+PlayFault playChecked(Game& game, CardIndex card) {
   if (game.play.trickNumber == game.board.cardsPerHand) return PlayFault::PLAY_COMPLETE;
   if (!isCardHeld(game.board, card, game.play.toMove)) return PlayFault::NOT_HELD;
-  game.engine.stopRequested.store(1);
-  const bool played = playCard(game, card);
-  game.engine.stopRequested.store(0);
-  return played ? PlayFault::NONE : PlayFault::NOT_FOLLOWING_SUIT;
+  return playCard(game, card) ? PlayFault::NONE : PlayFault::NOT_FOLLOWING_SUIT;
 }
+
+}  // namespace
 
 ReplayOutcome replayPosition(Game& game, const CardOwners& owners, Strain strain, Seat leader,
                              const std::vector<CardIndex>& cards) {
-  startWithoutAnalysis(game, owners, strain, leader);
+  startWithContract(game, leader, strain, owners);
   for (std::size_t number = 0; number < cards.size(); ++number) {
     const Seat mover = game.play.toMove;
-    const PlayFault fault = playWithoutAnalysis(game, cards[number]);
+    const PlayFault fault = playChecked(game, cards[number]);
     if (fault != PlayFault::NONE) return {fault, number, mover};
   }
   return {};
 }
 
-bool computeMoverValues(Game& game, std::vector<CardValue>& values) {
-  Engine& engine = game.engine;
-  values.clear();
+bool computeCardValues(Game& game) {
   startCardValuesJob(game);
-  const int row = game.play.playIndex;
-  if (engine.jobError.load() != 0 || engine.valuesReady[row].load() != 1) return false;
+  const Engine& engine = game.engine;
+  return engine.jobError.load() == 0 && engine.valuesReady[game.play.playIndex].load() == 1;
+}
+
+bool retryOnceWhenFull(Game& game, const std::function<bool(Game&)>& analyse) {
+  if (analyse(game)) return true;
+  game.engine.table.clearTranspositionTable();
+  return analyse(game);
+}
+
+bool computeMoverValues(Game& game, std::vector<CardValue>& values) {
+  values.clear();
+  if (!computeCardValues(game)) return false;
+  const std::atomic<int>* row = game.engine.cardValues[game.play.playIndex];
   for (Suit suit = 0; suit < 4; ++suit)
     for (Rank rank = ACE; rank >= 0; --rank) {
       const CardIndex card = cardOf(suit, rank);
-      const int tricks = engine.cardValues[row][card].load();
+      const int tricks = row[card].load();
       if (tricks >= 0) values.push_back({card, tricks});
     }
   return true;

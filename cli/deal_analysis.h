@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@
 
 namespace tricklet::cli {
 
+// A Game whose play operations analyse nothing by themselves: each command asks for the
+// analyses it needs.
 std::unique_ptr<Game> makeAnalysisGame();
 
 // Tricks each declarer takes in each strain when the seat after the declarer leads.
@@ -44,11 +47,6 @@ struct ReplayOutcome {
   Seat toMove = NO_SEAT;       // the seat that was to play it
 };
 
-// Starts the contract on the deal, or plays one card by the program's trick rules, without
-// analysing the position reached.
-void startWithoutAnalysis(Game& game, const CardOwners& owners, Strain strain, Seat leader);
-PlayFault playWithoutAnalysis(Game& game, CardIndex card);
-
 // Starts the contract and plays the cards; stops at the first card that cannot be played.
 ReplayOutcome replayPosition(Game& game, const CardOwners& owners, Strain strain, Seat leader,
                              const std::vector<CardIndex>& cards);
@@ -61,5 +59,12 @@ struct CardValue {
 // The values of every card the player to move may play now, spades to clubs, each suit from
 // the ace down; none when the play is complete. False when the engine ran out of memory.
 bool computeMoverValues(Game& game, std::vector<CardValue>& values);
+
+// The engine's cardValues row of the position reached; false when it ran out of memory.
+bool computeCardValues(Game& game);
+
+// Runs analyse (false: the engine ran out of memory) and, when it fails, once more on an
+// emptied transposition table: the one retry of the analysing commands.
+bool retryOnceWhenFull(Game& game, const std::function<bool(Game&)>& analyse);
 
 }  // namespace tricklet::cli

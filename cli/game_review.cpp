@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/deal_analysis.h"
 #include "cli/notation.h"
-#include "play/analysis_worker.h"
 #include "play/board_position.h"
 #include "play/play_operations.h"
 
@@ -11,25 +11,31 @@ namespace tricklet::cli {
 
 namespace {
 
-// The values of the position, searched once more on an emptied table if the engine ran out
-// of memory.
-bool valuesReady(Game& game) {
-  Engine& engine = game.engine;
-  const int row = game.play.playIndex;
-  if (engine.jobError.load() == 0 && engine.valuesReady[row].load() == 1) return true;
-  engine.table.clearTranspositionTable();
-  startCardValuesJob(game);
-  return engine.jobError.load() == 0 && engine.valuesReady[row].load() == 1;
+// The declarer's tricks so far.
+int declarerTricks(const Game& game, Seat declarer) {
+  const int eastWest = game.play.eastWestTricks;
+  return sideOf(declarer) == WEST_EAST ? eastWest : game.play.trickNumber - eastWest;
+}
+
+// A claim ends the play: its total is taken as the result, beside what best play from the
+// position of the claim gives. best is the value of the player to move there.
+void takeClaim(const Game& game, Seat declarer, int claim, int best, Review& review) {
+  const int tricksLeft = game.board.cardsPerHand - game.play.trickNumber;
+  const bool declarerMoves = sideOf(game.play.toMove) == sideOf(declarer);
+  review.claimTrick = game.play.trickNumber + 1;
+  review.claimDdTricks =
+      declarerTricks(game, declarer) + (declarerMoves ? best : tricksLeft - best);
+  review.tricks = claim;
 }
 
 }  // namespace
 
-bool reviewPlay(Game& game, const RecordedDeal& deal, Review& review) {
-  const Seat leader = nextSeat(deal.declarer);
+bool reviewPlay(Game& game, const RecordedDeal& deal, int claim, Review& review) {
+  const Seat leader = openingLeaderOf(deal.declarer);
   const int tricksInDeal = deal.handSize;
   startWithContract(game, leader, deal.strain, deal.owners);
   for (int index = 0; index < 4 * tricksInDeal; ++index) {
-    if (!valuesReady(game)) return false;
+    if (!retryOnceWhenFull(game, computeCardValues)) return false;
     const int row = game.play.playIndex;
     const Seat mover = game.play.toMove;
     int best = -1;
@@ -38,6 +44,10 @@ bool reviewPlay(Game& game, const RecordedDeal& deal, Review& review) {
     if (index == 0) review.ddTricks = tricksInDeal - best;  // the leader's side's best
     const CardIndex card = deal.play[index];
     const int trick = game.play.trickNumber + 1;
+    if (card == NO_CARD && claim >= 0) {
+      takeClaim(game, deal.declarer, claim, best, review);
+      return true;
+    }
     if (card == NO_CARD) {
       for (int later = index + 1; later < 4 * tricksInDeal; ++later)
         if (deal.play[later] != NO_CARD) {
@@ -62,8 +72,13 @@ bool reviewPlay(Game& game, const RecordedDeal& deal, Review& review) {
     review.cards.push_back(std::move(reviewed));
     playCard(game, card);
   }
-  const int eastWest = game.play.eastWestTricks;
-  review.tricks = sideOf(deal.declarer) == WEST_EAST ? eastWest : tricksInDeal - eastWest;
+  review.tricks = declarerTricks(game, deal.declarer);
+  if (claim >= 0) {
+    // A claim after the last card: best play can no longer change anything.
+    review.claimTrick = tricksInDeal;
+    review.claimDdTricks = review.tricks;
+    review.tricks = claim;
+  }
   return true;
 }
 

@@ -11,6 +11,11 @@
 
 namespace tricklet::cli {
 
+// What the tool says of a game without a contract, and after the problem that stopped a
+// review.
+constexpr const char* NOTHING_TO_REVIEW = "no contract recorded; nothing to review";
+constexpr const char* REVIEW_STOPS = "; the review stops there";
+
 struct ReviewedCard {
   int trick;  // from 1
   Seat seat;
@@ -22,15 +27,18 @@ struct ReviewedCard {
 
 struct Review {
   int ddTricks = 0;
-  int tricks = -1;  // -1 while the play is not complete
+  int tricks = -1;         // -1 while the play is not complete; a claim's total after a claim
+  int claimTrick = 0;      // from 1: the trick in which the declarer's side claimed
+  int claimDdTricks = -1;  // the declarer's double-dummy total at the claim; -1 no claim
   std::vector<ReviewedCard> cards;
   int lost[4] = {};
   std::string problem;  // why the review stopped before the end of the play
 };
 
-// Reviews the recorded play of deal, which has a contract. False when the engine ran out of
-// memory, even after a second try on an emptied table.
-bool reviewPlay(Game& game, const RecordedDeal& deal, Review& review);
+// Reviews the recorded play of deal, which has a contract; claim (-1 none) is the declarer's
+// total by a claim after the recorded cards. False when the engine ran out of memory, even
+// after a second try on an emptied table.
+bool reviewPlay(Game& game, const RecordedDeal& deal, int claim, Review& review);
 
 // The level and strain, "4S"; the strain alone without a level (an end position).
 std::string contractName(const RecordedDeal& deal);

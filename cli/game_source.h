@@ -15,6 +15,7 @@
 #include "cli/tag_locations.h"
 #include "deal/par.h"
 #include "pbn/game_tags.h"
+#include "pbn/pbn_reader.h"
 
 namespace tricklet::cli {
 
@@ -28,8 +29,12 @@ struct GameInput {
   RecordedDeal deal{};
   Seat dealer = NO_SEAT;
   std::optional<Vulnerability> vulnerability;
+  int claim = -1;         // the declarer's total tricks by a claim that ended the play; -1 none
   GameLocation location;  // where the game's tags stand in its file
   std::string error;      // why the file or game cannot be analysed; empty when it can
+  // What is wrong with its Contract, Declarer or Play record, which the window passes over
+  // and the commands that replay the record refuse; empty when nothing is.
+  std::string recordError;
 };
 
 // Dealer and vulnerability for --deal values and for games whose file does not give them.
@@ -37,6 +42,14 @@ struct GameDefaults {
   Seat dealer = NO_SEAT;
   std::optional<Vulnerability> vulnerability;
 };
+
+// Opens a file named on the command line for the reader; a file beyond the reader's offsets
+// is refused at once with ERROR_FILE_TOO_LARGE_CODE.
+bool openSourceFile(SystemFile& file, const std::string& name, std::uint32_t& error);
+
+// The message for a failed scan of the reader's file (scanPbnGames' failure and faultOffset):
+// a syntax fault is placed by line and column, counted from the file's start.
+std::string scanFailureText(PbnReader& reader, int failure, std::int32_t faultOffset);
 
 // The whole content of a file, or of standard input for "-". False with the reason.
 bool readSourceBytes(const std::string& name, std::istream& in, std::string& bytes,
@@ -46,6 +59,14 @@ bool readSourceBytes(const std::string& name, std::istream& in, std::string& byt
 bool readPbnGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
                   std::vector<GameInput>& games, std::string& error);
 
+// The boards of one LIN file's bytes. False with the reason when the file holds no deal.
+bool readLinGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
+                  std::vector<GameInput>& games, std::string& error);
+
+// The games of a file, LIN or PBN (isLinFile decides).
+bool readFileGames(const std::string& name, const std::string& bytes, const GameDefaults& defaults,
+                   std::vector<GameInput>& games, std::string& error);
+
 // The --deal values first, then every file's games in command-line order.
 std::vector<GameInput> readGames(const std::vector<std::string>& files,
                                  const std::vector<std::string>& deals, std::istream& in,
@@ -54,7 +75,10 @@ std::vector<GameInput> readGames(const std::vector<std::string>& files,
 // The par of a full deal from its table, when the game's dealer and vulnerability are known.
 std::optional<ParResult> gamePar(const GameInput& game, const TrickTable& table);
 
-// "FILE: game 3 (board 7)": where a message is about.
+// "not a valid PBN deal: '...'": what is said of a deal given as text that is not one.
+std::string invalidDealMessage(const std::string& dealText);
+
+// "FILE: game 3 (board 7)": where a message is about, printable on a terminal.
 std::string gamePlace(const GameInput& game);
 
 }  // namespace tricklet::cli

@@ -9,15 +9,23 @@ namespace {
 
 std::string seatKey(Seat seat) { return std::string(1, seatLetter(seat)); }
 
-void writePar(JsonWriter& json, const std::optional<ParResult>& par) {
-  if (!par) {
-    json.null("par");
-    return;
+// The members of the tricks object, in the object the caller has begun.
+void writeTricks(JsonWriter& json, const TrickTable& table, StrainSet strains) {
+  for (const Seat declarer : JSON_SEAT_ORDER) {
+    json.beginObject(seatKey(declarer));
+    for (const Strain strain : STRAIN_ORDER)
+      if (strains & strainBit(strain))
+        json.number(strainName(strain), table.tricks[declarer][strain]);
+    json.endObject();
   }
-  json.beginObject("par").number("score", par->score).beginArray("contracts");
-  for (const ParContract& contract : par->contracts)
+}
+
+// The members of the par object, in the object the caller has begun.
+void writePar(JsonWriter& json, const ParResult& par) {
+  json.number("score", par.score).beginArray("contracts");
+  for (const ParContract& contract : par.contracts)
     json.text(contractText(contract) + " " + seatLetter(contract.declarer));
-  json.endArray().endObject();
+  json.endArray();
 }
 
 }  // namespace
@@ -33,14 +41,29 @@ std::string tableJson(const GameInput& game, bool fromFile, const TrickTable& ta
       json.null("board");
   }
   json.text("deal", game.dealText).beginObject("tricks");
-  for (const Seat declarer : JSON_SEAT_ORDER) {
-    json.beginObject(seatKey(declarer));
-    for (const Strain strain : STRAIN_ORDER)
-      json.number(strainName(strain), table.tricks[declarer][strain]);
-    json.endObject();
-  }
+  writeTricks(json, table, ALL_STRAINS);
   json.endObject();
-  if (withPar) writePar(json, gamePar(game, table));
+  if (withPar) {
+    if (const std::optional<ParResult> par = gamePar(game, table)) {
+      json.beginObject("par");
+      writePar(json, *par);
+      json.endObject();
+    } else {
+      json.null("par");
+    }
+  }
+  return json.endObject().json();
+}
+
+std::string tricksJson(const TrickTable& table, StrainSet strains) {
+  JsonWriter json;
+  writeTricks(json.beginObject(), table, strains);
+  return json.endObject().json();
+}
+
+std::string parJson(const ParResult& par) {
+  JsonWriter json;
+  writePar(json.beginObject(), par);
   return json.endObject().json();
 }
 
@@ -61,6 +84,9 @@ std::string reviewJson(const GameInput& game, const Review& review) {
     json.number("tricks", review.tricks);
   else
     json.null("tricks");
+  // "claimCost": the tricks the claim gave away (negative: took) against best play.
+  if (review.claimDdTricks >= 0)
+    json.number("claim", review.tricks).number("claimCost", review.claimDdTricks - review.tricks);
   json.beginArray("cards");
   for (const ReviewedCard& card : review.cards) {
     json.beginObject().number("trick", card.trick).text("seat", seatKey(card.seat));

@@ -9,6 +9,8 @@
 #include "cli/deal_analysis.h"
 #include "cli/game_review.h"
 #include "cli/game_source.h"
+#include "deal/par.h"
+#include "engine/search_types.h"
 
 namespace tricklet::cli {
 
@@ -18,6 +20,12 @@ constexpr Seat JSON_SEAT_ORDER[4] = {NORTH, EAST, SOUTH, WEST};
 // table: {"file","game","board"} for a game of a file (fromFile), then {"deal","tricks"},
 // and with withPar "par": {"score","contracts"}, or null when par is not known.
 std::string tableJson(const GameInput& game, bool fromFile, const TrickTable& table, bool withPar);
+
+// table's "tricks": {"N":{"NT":5,"S":2,...},"E":{...},"S":{...},"W":{...}}, the strains given.
+std::string tricksJson(const TrickTable& table, StrainSet strains = ALL_STRAINS);
+
+// table's "par": {"score":-420,"contracts":["4S E","4S W"]}.
+std::string parJson(const ParResult& par);
 
 // values: {"toMove":"E","values":{"SK":0,...}}, the cards in the order given.
 std::string valuesJson(Seat toMove, const std::vector<CardValue>& values);

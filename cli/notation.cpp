@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "cli/terminal_text.h"
 #include "pbn/game_tags.h"
 
 namespace tricklet::cli {
@@ -33,6 +34,14 @@ Strain parseStrain(std::string_view text) {
 }
 
 CardIndex parseCard(std::string_view text) { return parsePbnCard(std::string(text).c_str()); }
+
+std::string unknownStrainMessage(std::string_view text) {
+  return "unknown strain '" + echoed(text) + "' (use S, H, D, C or NT)";
+}
+
+std::string unknownSeatMessage(std::string_view role, std::string_view text) {
+  return "unknown " + std::string(role) + " seat '" + echoed(text) + "' (use W, N, E or S)";
+}
 
 std::string formatPbnDeal(const CardOwners& owners, Seat first) {
   std::string text{seatLetter(first), ':'};

@@ -19,6 +19,11 @@ Seat parseSeat(std::string_view text);
 Strain parseStrain(std::string_view text);
 CardIndex parseCard(std::string_view text);
 
+// "unknown strain 'X' (use S, H, D, C or NT)"; "unknown leader seat 'Q' (use W, N, E or S)"
+// for role "leader".
+std::string unknownStrainMessage(std::string_view text);
+std::string unknownSeatMessage(std::string_view role, std::string_view text);
+
 // The deal as a PBN Deal value starting with first: "N:AKQ2.JT9.876.543 ...".
 std::string formatPbnDeal(const CardOwners& owners, Seat first);
 

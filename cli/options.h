@@ -15,7 +15,7 @@ struct OptionSpec {
   const char* name;       // with its dashes: "--deal"
   const char* valueName;  // what the value is, "DEAL"; null for a flag
   const char* help;
-  bool repeatable = false;  // every value counts, not only the last
+  bool repeatable = false;  // the command reads every value given: "[--deal DEAL]..."
 };
 
 struct ParsedOptions {

@@ -47,6 +47,9 @@ using HandLayout = std::array<int, 52>;
 constexpr Seat nextSeat(Seat seat) { return (seat + 1) & 3; }
 constexpr Seat partnerOf(Seat seat) { return (seat + 2) & 3; }
 constexpr Side sideOf(Seat seat) { return seat & 1; }
+// The opening leader sits after the declarer.
+constexpr Seat openingLeaderOf(Seat declarer) { return nextSeat(declarer); }
+constexpr Seat declarerOf(Seat openingLeader) { return (openingLeader + 3) & 3; }
 constexpr Suit suitOf(CardIndex card) { return card / 13; }
 constexpr Rank rankOf(CardIndex card) { return card % 13; }
 constexpr CardIndex cardOf(Suit suit, Rank rank) { return suit * 13 + rank; }
@@ -61,7 +64,6 @@ constexpr CardOwners noOwners() {
 // The records the program keeps for the loaded deal's display.
 struct DealDisplay {
   HandLayout handLayout;
-  int cardsLeft[4];  // cards each seat still holds; the hand is drawn centred on it
 };
 
 // Fills layout from owners in display order: spades, hearts, clubs, diamonds (black and red

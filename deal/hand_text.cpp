@@ -33,8 +33,8 @@ Rank rankFromChar(char16_t ch) {
 }  // namespace
 
 HandsParse parseHands(const std::array<std::u16string, 4>& texts) {
-  HandsParse result{0, noOwners(), 0};
-  auto fail = [](int messageId) { return HandsParse{messageId, noOwners(), 0}; };
+  HandsParse result{0, noOwners(), 0, NO_SEAT};
+  auto fail = [](int messageId, Seat seat) { return HandsParse{messageId, noOwners(), 0, seat}; };
   Seat blankSeat = NO_SEAT;
   for (Seat seat = 0; seat < 4; ++seat) {
     int count = 0;
@@ -42,28 +42,30 @@ HandsParse parseHands(const std::array<std::u16string, 4>& texts) {
     for (char16_t ch : texts[seat]) {
       if (ch == u'.') {
         suitBase += 13;
-        if (suitBase == 52) return fail(IDS_TOO_MANY_SUITS);
+        if (suitBase == 52) return fail(IDS_TOO_MANY_SUITS, seat);
         continue;
       }
       const Rank rank = rankFromChar(ch);
-      if (rank < 0) return fail(IDS_INVALID_CHARACTER);
+      if (rank < 0) return fail(IDS_INVALID_CHARACTER, seat);
       const CardIndex card = suitBase + rank;
       // A duplicate is reported before a full hand, even for a fourteenth card.
-      if (result.owners[card] != NO_SEAT) return fail(IDS_CARD_USED_TWICE);
-      if (count == 13) return fail(IDS_TOO_MANY_CARDS);
+      if (result.owners[card] != NO_SEAT) return fail(IDS_CARD_USED_TWICE, seat);
+      if (count == 13) return fail(IDS_TOO_MANY_CARDS, seat);
       result.owners[card] = seat;
       ++count;
     }
     if (count == 0) {
-      if (blankSeat != NO_SEAT) return fail(IDS_MORE_THAN_ONE_EMPTY);
+      if (blankSeat != NO_SEAT) return fail(IDS_MORE_THAN_ONE_EMPTY, seat);
       blankSeat = seat;
     } else {
-      if (result.handSize != 0 && result.handSize != count) return fail(IDS_DIFFERENT_CARD_COUNTS);
+      if (result.handSize != 0 && result.handSize != count)
+        return fail(IDS_DIFFERENT_CARD_COUNTS, seat);
       result.handSize = count;
     }
   }
   if (blankSeat != NO_SEAT) {
-    if (result.handSize < 13) return fail(IDS_BLANK_IN_PARTIAL_DEAL);
+    // Found after the last text, but the blank hand is the one to fill in.
+    if (result.handSize < 13) return fail(IDS_BLANK_IN_PARTIAL_DEAL, blankSeat);
     for (int& owner : result.owners)
       if (owner == NO_SEAT) owner = blankSeat;
   }

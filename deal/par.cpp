@@ -131,6 +131,20 @@ bool parseVulnerability(std::string_view text, Vulnerability& vulnerability) {
   return true;
 }
 
+const char* vulnerabilityName(Vulnerability vulnerability) {
+  switch (vulnerability) {
+    case Vulnerability::NONE:
+      return "None";
+    case Vulnerability::NORTH_SOUTH:
+      return "NS";
+    case Vulnerability::EAST_WEST:
+      return "EW";
+    case Vulnerability::BOTH:
+      return "All";
+  }
+  return "None";
+}
+
 bool isVulnerable(Vulnerability vulnerability, Side side) {
   switch (vulnerability) {
     case Vulnerability::NONE:

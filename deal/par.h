@@ -19,6 +19,8 @@ enum class Vulnerability { NONE, NORTH_SOUTH, EAST_WEST, BOTH };
 // The PBN Vulnerable values: None, Love, -, NS, EW, All, Both (either case). False for any
 // other text.
 bool parseVulnerability(std::string_view text, Vulnerability& vulnerability);
+// "None", "NS", "EW", "All".
+const char* vulnerabilityName(Vulnerability vulnerability);
 bool isVulnerable(Vulnerability vulnerability, Side side);
 
 // The declarer's score of a contract of level 1..7 taking tricks (of 13): positive when made

@@ -1,5 +1,6 @@
 #include "engine/quick_tricks.h"
 
+#include <cassert>
 #include <utility>
 
 namespace tricklet {
@@ -66,62 +67,12 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
   return target;
 }
 
-[[gnu::flatten]] int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard,
-                                 int ledSuit, int target, IrrelevantRanks& out) {
-  // 1. Local copies of the hands, named from the mover.
-  SuitMask hands[4][4];
-  SuitMask* m = hands[0];
-  SuitMask* left = hands[1];
-  SuitMask* p = hands[2];
-  SuitMask* right = hands[3];
-  copyHand(position, mover, m);
-  copyHand(position, nextSeat(mover), left);
-  copyHand(position, partnerOf(mover), p);
-  copyHand(position, nextSeat(partnerOf(mover)), right);
-  const bool trumps = position.trumpsActive != 0;
-  IrrelevantRanks relevant = allIrrelevant();
+namespace {
 
-  // 2. Second hand: first win the trick already led.
-  if (leadCard) {
-    const int led = ledSuit;
-    if (m[led]) {
-      if (!holdsTop(m[led], left[led] | p[led] | leadCard)) return 0;
-      if (trumps && (voidWithTrumps(left, led) || voidWithTrumps(p, led))) return 0;
-      const SuitMask top = highestBit(m[led]);
-      relevant[led] &= ranksBelow(top);
-      m[led] &= ~top;
-      if (target == 1) {
-        out = relevant;
-        return 1;
-      }
-      --target;
-      playLowest(left, led);
-      playLowest(p, led);
-    } else {
-      if (!trumps) return 0;
-      if (m[0] && !voidWithTrumps(left, led) && !voidWithTrumps(p, led)) {
-        // Nobody else can ruff: a low ruff wins, and no rank matters.
-        m[0] = clearLowestBit(m[0]);
-        if (target == 1) {
-          out = allIrrelevant();
-          return 1;
-        }
-        --target;
-        playLowest(left, led);
-        playLowest(p, led);
-      } else {
-        const auto ruffBeats = [&](const SuitMask hand[4]) {
-          return hand[led] || holdsTop(m[0], hand[0]);
-        };
-        if (target != 1 || !m[0] || !ruffBeats(left) || !ruffBeats(p)) return 0;
-        out = allIrrelevant();
-        out[0] = ranksBelow(highestBit(m[0]));
-        return 1;
-      }
-    }
-  }
-
-  // 3. Cashing rounds, crossing to partner between them.
+// Rounds of cashing from m's hand, crossing to partner p between them; relevant holds the
+// ranks the proof has relied on so far.
+int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMask* right,
+                  int target, IrrelevantRanks relevant, IrrelevantRanks& out) {
   for (;;) {
     int best = -1;
     int entryFlag = 0;
@@ -157,6 +108,170 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
     playLowest(right, suit);
     std::swap(m, p);
   }
+}
+
+}  // namespace
+
+[[gnu::flatten]] int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard,
+                                 int ledSuit, int target, IrrelevantRanks& out) {
+  // 0. The usual second hand, whose side can neither win the trick from the top nor ruff,
+  // fails before the copies are made.
+  if (leadCard) {
+    const SuitMask following = cardsHeld(position, mover, ledSuit);
+    const SuitMask third = cardsHeld(position, nextSeat(mover), ledSuit);
+    const SuitMask fourth = cardsHeld(position, partnerOf(mover), ledSuit);
+    if (following ? !holdsTop(following, third | fourth | leadCard) &&
+                        !holdsTop(fourth, third | following | leadCard)
+                  : (!position.trumpsActive || !cardsHeld(position, mover, 0)) &&
+                        !holdsTop(fourth, third | leadCard))
+      return 0;
+  }
+
+  // 1. Local copies of the hands, named from the mover.
+  SuitMask hands[4][4];
+  SuitMask* m = hands[0];
+  SuitMask* left = hands[1];
+  SuitMask* p = hands[2];
+  SuitMask* right = hands[3];
+  copyHand(position, mover, m);
+  copyHand(position, nextSeat(mover), left);
+  copyHand(position, partnerOf(mover), p);
+  copyHand(position, nextSeat(partnerOf(mover)), right);
+  const bool trumps = position.trumpsActive != 0;
+  IrrelevantRanks relevant = allIrrelevant();
+
+  // 2. Second hand: first win the trick already led.
+  if (leadCard) {
+    const int led = ledSuit;
+    if (m[led] && !holdsTop(m[led], left[led] | p[led] | leadCard)) {
+      // Partner wins with a master in fourth seat, and then leads.
+      assert(holdsTop(p[led], left[led] | m[led] | leadCard));
+      if (trumps && voidWithTrumps(left, led)) return 0;
+      const SuitMask top = highestBit(p[led]);
+      relevant[led] &= ranksBelow(top);
+      p[led] &= ~top;
+      if (target == 1) {
+        out = relevant;
+        return 1;
+      }
+      --target;
+      playLowest(m, led);
+      playLowest(left, led);
+      std::swap(m, p);
+    } else if (m[led]) {
+      if (trumps && (voidWithTrumps(left, led) || voidWithTrumps(p, led))) return 0;
+      const SuitMask top = highestBit(m[led]);
+      relevant[led] &= ranksBelow(top);
+      m[led] &= ~top;
+      if (target == 1) {
+        out = relevant;
+        return 1;
+      }
+      --target;
+      playLowest(left, led);
+      playLowest(p, led);
+    } else {
+      // A void second hand without a ruff discards while partner's master wins; the
+      // lowest card of its longest suit goes, and partner leads on. With a ruff that only
+      // serves for the one trick needed.
+      if (holdsTop(p[led], left[led] | leadCard) && !(trumps && voidWithTrumps(left, led)) &&
+          (target == 1 || !trumps || !m[0])) {
+        const SuitMask top = highestBit(p[led]);
+        relevant[led] &= ranksBelow(top);
+        if (target == 1) {
+          out = relevant;
+          return 1;
+        }
+        --target;
+        int longest = 0;
+        for (int suit = 1; suit < 4; ++suit)
+          if (bitCount(m[suit]) > bitCount(m[longest])) longest = suit;
+        playLowest(m, longest);
+        p[led] &= ~top;
+        playLowest(left, led);
+        std::swap(m, p);
+        return cashingRounds(trumps, m, left, p, right, target, relevant, out);
+      }
+      if (!trumps || !m[0]) return 0;
+      if (!voidWithTrumps(left, led) && !voidWithTrumps(p, led)) {
+        // Nobody else can ruff: a low ruff wins, and no rank matters.
+        m[0] = clearLowestBit(m[0]);
+        if (target == 1) {
+          out = allIrrelevant();
+          return 1;
+        }
+        --target;
+        playLowest(left, led);
+        playLowest(p, led);
+      } else {
+        const auto ruffBeats = [&](const SuitMask hand[4]) {
+          return hand[led] || holdsTop(m[0], hand[0]);
+        };
+        if (target != 1 || !ruffBeats(left) || !ruffBeats(p)) return 0;
+        out = allIrrelevant();
+        out[0] = ranksBelow(highestBit(m[0]));
+        return 1;
+      }
+    }
+  }
+
+  // 3. Cashing rounds, crossing to partner between them.
+  return cashingRounds(trumps, m, left, p, right, target, relevant, out);
+}
+
+[[gnu::flatten]] int thirdHandQuickTricks(const SearchPosition& position, Seat mover,
+                                          const SearchTrick& trick, int target,
+                                          IrrelevantRanks& out) {
+  // 1. Who takes the trick, decided before any copy is made: the mover with its top card,
+  // partner with a card the fourth hand cannot beat, or the mover's low ruff. A ruffed trick,
+  // or a fourth hand that can ruff, is left to the search.
+  if (trick.trumpsInTrick) return 0;
+  const bool trumps = position.trumpsActive != 0;
+  const int led = trick.ledSuit;
+  const SuitMask winner = trick.winningRankBit;
+  const Seat fourth = nextSeat(mover);
+  const SuitMask mine = cardsHeld(position, mover, led);
+  const SuitMask fourths = cardsHeld(position, fourth, led);
+  if (trumps && !fourths && cardsHeld(position, fourth, 0)) return 0;
+  const bool partnerKeeps = trick.winningSeat == partnerOf(mover) && !holdsTop(fourths, winner);
+  const bool moverWins = mine && holdsTop(mine, fourths | winner);
+  const bool moverRuffs = !mine && trumps && cardsHeld(position, mover, 0);
+  if (!moverWins && !moverRuffs && !(partnerKeeps && (mine || target == 1))) return 0;
+
+  // 2. The trick, on local copies of the hands named from the mover.
+  SuitMask hands[4][4];
+  SuitMask* m = hands[0];
+  SuitMask* left = hands[1];
+  SuitMask* p = hands[2];
+  SuitMask* right = hands[3];
+  copyHand(position, mover, m);
+  copyHand(position, fourth, left);
+  copyHand(position, partnerOf(mover), p);
+  copyHand(position, nextSeat(partnerOf(mover)), right);
+  IrrelevantRanks relevant = allIrrelevant();
+  if (moverWins) {
+    const SuitMask top = highestBit(m[led]);
+    relevant[led] &= ranksBelow(top);
+    m[led] &= ~top;
+  } else if (moverRuffs) {
+    // Nobody can overruff: no rank matters.
+    m[0] = clearLowestBit(m[0]);
+  } else {
+    // Partner's card stays above the fourth hand's; a void mover discards, which matters
+    // only after the trick.
+    relevant[led] &= ranksBelow(winner);
+    playLowest(m, led);
+  }
+  if (target == 1) {
+    out = relevant;
+    return 1;
+  }
+  --target;
+  playLowest(left, led);
+  if (!moverWins && !moverRuffs) std::swap(m, p);
+
+  // 3. Cashing rounds from the hand that took the trick.
+  return cashingRounds(trumps, m, left, p, right, target, relevant, out);
 }
 
 int defenderTrumpTricks(const SearchPosition& position, Seat leader, int target,

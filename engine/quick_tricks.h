@@ -13,6 +13,11 @@ namespace tricklet {
 int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard, int ledSuit,
                 int target, IrrelevantRanks& out);
 
+// The same for the third hand of trick: mover's side takes the trick in progress from the
+// top or by a ruff, and then cashes.
+int thirdHandQuickTricks(const SearchPosition& position, Seat mover, const SearchTrick& trick,
+                         int target, IrrelevantRanks& out);
+
 // Cashes suit from mover's hand (with partner, leftHand and rightHand following) and notes
 // crossings to partner in best/entryFlag. Returns the target left, 0 when reached.
 int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int target, int& best,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 
 #include "deal/cards.h"
 
@@ -79,7 +80,10 @@ constexpr SuitMask lowestBit(SuitMask x) { return x & (0u - x); }
 constexpr SuitMask clearLowestBit(SuitMask x) { return x & (x - 1); }
 
 // x must not be 0.
-constexpr SuitMask highestBit(SuitMask x) { return SuitMask{1} << (31 - __builtin_clz(x)); }
+constexpr SuitMask highestBit(SuitMask x) {
+  assert(x != 0);
+  return SuitMask{1} << (31 - __builtin_clz(x));
+}
 
 // Portable targets have no population-count instruction; a few shifts beat the library call.
 constexpr int bitCount(SuitMask x) {
@@ -106,6 +110,13 @@ constexpr SuitMask ranksAbove(SuitMask bit) { return ~(2 * bit - 1); }
 
 // For disjoint sets with a != 0: a holds a card above every card of b.
 constexpr bool holdsTop(SuitMask a, SuitMask b) { return a > b; }
+
+// The tricks left, the current one included, with cardsPlayed cards of it gone.
+inline int tricksLeft(const SearchPosition& position, int cardsPlayed) {
+  return (bitCount(position.inPlay[0]) + bitCount(position.inPlay[1]) +
+          bitCount(position.inPlay[2]) + bitCount(position.inPlay[3]) + cardsPlayed) /
+         4;
+}
 
 // The cards of a suit that a seat still holds.
 inline SuitMask cardsHeld(const SearchPosition& position, Seat seat, int suit) {

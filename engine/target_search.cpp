@@ -1,5 +1,7 @@
 #include "engine/target_search.h"
 
+#include <cassert>
+
 #include "engine/engine.h"
 #include "engine/move_generation.h"
 #include "engine/quick_tricks.h"
@@ -67,6 +69,8 @@ void TargetSearch<HOOKS>::storeInTable(const IrrelevantRanks& irrelevant, Length
 
 template <unsigned HOOKS>
 Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant) {
+  assert(targets[0] >= 1 && targets[1] >= 1);
+  assert(targets[0] + targets[1] == tricksLeft(position, 0) + 1);
   const Side side = sideOf(leader);
   // 1. Sure tricks of the side on lead, or top trumps of the other side.
   if (QUICK_TRICKS) {
@@ -100,7 +104,8 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
     if (known >= 0) return known;
   }
 
-  // 4. Leads: one card of every suit first (a master if there is one), then the rest.
+  // 4. Leads: one card of every suit first (a master if there is one, else the lowest), then
+  // the rest from the highest down, a suit at a time in turn.
   SuitGroups groups[4];
   for (int suit = 0; suit < 4; ++suit) groups[suit] = findGroups(position, suit, leader, 0);
   const SuitOrder order = rankLeadSuits(position, lengths, leader);
@@ -117,7 +122,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
     for (int suit : order) {
       if (!groups[suit].tops) continue;
       any = true;
-      if (tryLead(lowestBit(groups[suit].tops), suit, groups[suit], leader, targets, irrelevant,
+      if (tryLead(highestBit(groups[suit].tops), suit, groups[suit], leader, targets, irrelevant,
                   signature))
         return side;
     }
@@ -132,6 +137,7 @@ template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, Seat leader,
                                   const Targets& targets, IrrelevantRanks& irrelevant,
                                   LengthSignature signature) {
+  assert((card & groups.tops) && (card & cardsHeld(position, leader, suit)));
   countNode();
   position.inPlay[suit] &= ~card;
   if (stopSeen()) return true;
@@ -204,6 +210,8 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
 template <unsigned HOOKS>
 Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick, Seat mover,
                                        IrrelevantRanks& irrelevant) {
+  assert(trick.cardsPlayed >= 1 && trick.cardsPlayed <= 3);
+  assert(targets[0] + targets[1] == tricksLeft(position, trick.cardsPlayed) + 1);
   const Side side = sideOf(mover);
   const Seat next = nextSeat(mover);
   const int led = trick.ledSuit;
@@ -213,6 +221,10 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   // 1. Second hand from the driver: sure tricks after the lead.
   if (QUICK_TRICKS && trick.cardsPlayed == 1 &&
       quickTricks(position, mover, winner, led, targets[side], irrelevant))
+    return side;
+  // 1b. Third hand: sure tricks from winning the trick.
+  if (QUICK_TRICKS && trick.cardsPlayed == 2 &&
+      thirdHandQuickTricks(position, mover, trick, targets[side], irrelevant))
     return side;
 
   if (cardsHeld(position, mover, led)) {
@@ -337,6 +349,7 @@ template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryCard(SuitMask card, int suit, SuitGroups& groups, Side side,
                                   const Targets& targets, const SearchTrick& trickAfter, Seat next,
                                   IrrelevantRanks& irrelevant) {
+  assert((card & groups.tops) && (card & cardsHeld(position, partnerOf(nextSeat(next)), suit)));
   countNode();
   position.inPlay[suit] &= ~card;
   IrrelevantRanks sub;

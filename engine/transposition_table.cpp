@@ -1,6 +1,7 @@
 #include "engine/transposition_table.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/memory_blocks.h"
 
@@ -32,6 +33,18 @@ TtEntry entryFor(const SearchPosition& position, const IrrelevantRanks& irreleva
 bool sameCards(const TtEntry& a, const TtEntry& b) {
   return a.relevant01 == b.relevant01 && a.relevant23 == b.relevant23 && a.cover01 == b.cover01 &&
          a.cover23 == b.cover23;
+}
+
+void summarise(TtEntryChunk& chunk) {
+  chunk.commonRelevant01 = chunk.commonRelevant23 = ~std::uint32_t{0};
+  chunk.anyCover01 = chunk.anyCover23 = 0;
+  for (std::uint32_t k = 0; k < chunk.count; ++k) {
+    const TtEntry& entry = chunk.entries[k];
+    chunk.commonRelevant01 &= entry.relevant01;
+    chunk.commonRelevant23 &= entry.relevant23;
+    chunk.anyCover01 |= entry.cover01;
+    chunk.anyCover23 |= entry.cover23;
+  }
 }
 
 bool sameKey(LengthSignature signature, const TtNode& node) {
@@ -72,6 +85,9 @@ int TranspositionTable::lookupPosition(const SearchPosition& position, Seat lead
   const std::uint32_t inPlay01 = packSuits(position.inPlay[0], position.inPlay[1]);
   const std::uint32_t inPlay23 = packSuits(position.inPlay[2], position.inPlay[3]);
   for (const TtEntryChunk* chunk = node->entries; chunk; chunk = chunk->next) {
+    if ((chunk->commonRelevant01 & ~inPlay01) | (chunk->commonRelevant23 & ~inPlay23) |
+        (inPlay01 & ~chunk->anyCover01) | (inPlay23 & ~chunk->anyCover23))
+      continue;
     for (const TtEntry* entry = chunk->entries; entry != chunk->entries + chunk->count; ++entry) {
       // Every relevant card of the entry is in play, every card in play is covered; one
       // branch for the four tests, as most entries fail and the order is unpredictable.
@@ -164,6 +180,8 @@ void TranspositionTable::insertEntry(TtNode* node, TtEntryChunk* chunk, std::uin
     chunk->count = HALF;
     upper->next = chunk->next;
     chunk->next = upper;
+    summarise(*chunk);
+    summarise(*upper);
     if (index > HALF) {
       chunk = upper;
       index -= HALF;
@@ -173,6 +191,7 @@ void TranspositionTable::insertEntry(TtNode* node, TtEntryChunk* chunk, std::uin
                      chunk->entries + chunk->count + 1);
   chunk->entries[index] = entry;
   ++chunk->count;
+  summarise(*chunk);
 }
 
 TtNode* TranspositionTable::findOrAddNode(int strainIndex, Seat leader, LengthSignature signature) {
@@ -210,15 +229,19 @@ TtNode* TranspositionTable::findOrAddNode(int strainIndex, Seat leader, LengthSi
 
   // Retrace towards the root until a subtree's height is unchanged or one rotation fixes it.
   for (TtNode* x = parent;;) {
+    assert(x->balance >= -2 && x->balance <= 2);
     if (x->balance == 0) break;
     if (x->balance == -2) {
       if (x->lower->balance > 0) rotateLeft(x->lower, strainIndex, leader);
       rotateRight(x, strainIndex, leader);
+      // After an insertion one rotation leaves the subtree balanced at its root.
+      assert(x->parent->balance == 0 && x->balance >= -1 && x->balance <= 1);
       break;
     }
     if (x->balance == 2) {
       if (x->higher->balance < 0) rotateRight(x->higher, strainIndex, leader);
       rotateLeft(x, strainIndex, leader);
+      assert(x->parent->balance == 0 && x->balance >= -1 && x->balance <= 1);
       break;
     }
     TtNode* up = x->parent;
@@ -241,6 +264,7 @@ void TranspositionTable::replaceInParent(TtNode* x, TtNode* y, int tree) {
 
 void TranspositionTable::rotateLeft(TtNode* x, int strainIndex, Seat leader) {
   TtNode* y = x->higher;
+  assert(y);
   x->balance = x->balance - 1 - std::max(y->balance, 0);
   y->balance = y->balance - 1 + std::min(x->balance, 0);
   x->higher = y->lower;
@@ -252,6 +276,7 @@ void TranspositionTable::rotateLeft(TtNode* x, int strainIndex, Seat leader) {
 
 void TranspositionTable::rotateRight(TtNode* x, int strainIndex, Seat leader) {
   TtNode* y = x->lower;
+  assert(y);
   x->balance = x->balance + 1 - std::min(y->balance, 0);
   y->balance = y->balance + 1 + std::max(x->balance, 0);
   x->lower = y->higher;

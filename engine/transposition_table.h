@@ -40,11 +40,18 @@ static_assert(sizeof(TtEntry) == 20, "TtEntry is five packed words");
 
 // A node's entries form one list in order of decreasing generality, kept in chunks of
 // consecutive entries: a lookup walks many entries of one node, and a chain of single
-// records would cost a cache miss for each.
-constexpr std::uint32_t ENTRY_CHUNK_CAPACITY = 28;
+// records would cost a cache miss for each. With the chunk summaries, longer chunks only
+// waste memory in the many nodes with few entries.
+constexpr std::uint32_t ENTRY_CHUNK_CAPACITY = 16;
 struct TtEntryChunk {
   TtEntryChunk* next;
   std::uint32_t count;
+  // What every entry's relevant cards hold, and what some entry's cover holds: a position
+  // that misses the one or exceeds the other matches no entry here.
+  std::uint32_t commonRelevant01;
+  std::uint32_t commonRelevant23;
+  std::uint32_t anyCover01;
+  std::uint32_t anyCover23;
   TtEntry entries[ENTRY_CHUNK_CAPACITY];
 };
 
@@ -58,9 +65,9 @@ struct TtNode {
   std::int32_t balance;  // height of higher minus height of lower, -1..+1 between operations
 };
 
-static_assert(sizeof(void*) != 8 || (sizeof(TtEntryChunk) == 576 && sizeof(TtNode) == 48),
+static_assert(sizeof(void*) != 8 || (sizeof(TtEntryChunk) == 352 && sizeof(TtNode) == 48),
               "table records grew on 64-bit targets");
-static_assert(sizeof(void*) != 4 || (sizeof(TtEntryChunk) == 568 && sizeof(TtNode) == 28),
+static_assert(sizeof(void*) != 4 || (sizeof(TtEntryChunk) == 344 && sizeof(TtNode) == 28),
               "table records grew on 32-bit targets");
 
 // Bump allocation from a chain of blocks; the first word of each block links to the block

@@ -42,13 +42,14 @@ bool consistsOfDigits(const char* text) {
 bool addGameRow(const GameSummary& summary, GameRowSink& sink) {
   char description[PBN_TEXT_SIZE];
   composeGameDescription(summary, description);
-  GameRow row{summary.position, description, {}};
+  GameRow row{summary.position, description, {}, nullptr};
   const SummaryTag nameTags[4] = {WEST_TAG, NORTH_TAG, EAST_TAG, SOUTH_TAG};
   for (int seat = 0; seat < 4; ++seat) {
     const SummaryTag tag = nameTags[seat];
     if (summary.tagStates[tag] != TagState::Absent)
       row.names[seat] = summary.*SUMMARY_FIELDS[tag].text;
   }
+  if (summary.tagStates[BOARD_TAG] != TagState::Absent) row.board = summary.board;
   return sink.addGameRow(row);
 }
 
@@ -141,9 +142,10 @@ void composeGameDescription(const GameSummary& summary, char description[PBN_TEX
 
 bool GameRowCollector::addGameRow(const GameRow& row) {
   try {
-    Row kept{row.position, row.description, {}};
+    Row kept{row.position, row.description, {}, {}};
     for (int seat = 0; seat < 4; ++seat)
       if (row.names[seat] != nullptr) kept.names[seat] = row.names[seat];
+    if (row.board != nullptr) kept.board = row.board;
     rows.push_back(std::move(kept));
     return true;
   } catch (const std::bad_alloc&) {
@@ -151,7 +153,8 @@ bool GameRowCollector::addGameRow(const GameRow& row) {
   }
 }
 
-bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure) {
+bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure, std::int32_t* faultOffset) {
+  if (faultOffset != nullptr) *faultOffset = -1;
   sink.clearGameRows();
   GameSummary summary{};
   SummaryTagVisitor visitor(summary);
@@ -162,7 +165,7 @@ bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure) {
     return false;
   };
   for (;;) {
-    const PbnGameEnd end = walkPbnGame(reader, visitor, failure);
+    const PbnGameEnd end = walkPbnGame(reader, visitor, failure, faultOffset);
     if (end == PbnGameEnd::Failed) return fail(failure);
     if (visitor.dealSeen) {
       if (!addGameRow(summary, sink)) return fail(ERROR_OUTOFMEMORY_CODE);
@@ -192,6 +195,8 @@ int openFailureMessage(int failure) {
   switch (failure) {
     case 0:
       return IDS_NOT_A_PBN_FILE;
+    case NOT_A_LIN_FILE:
+      return IDS_NOT_A_LIN_FILE;
     case ERROR_FILE_NOT_FOUND_CODE:
     case ERROR_PATH_NOT_FOUND_CODE:
       return IDS_FILE_NOT_OPENED;

@@ -67,6 +67,7 @@ struct GameRow {
   std::int32_t position;
   const char* description;
   const char* names[4];  // West, North, East, South; null when the game has no such tag
+  const char* board;     // the Board tag as written; null without one
 };
 
 class GameRowSink {
@@ -87,6 +88,7 @@ class GameRowCollector final : public GameRowSink {
     std::int32_t position;
     std::string description;
     std::string names[4];
+    std::string board;
   };
   bool addGameRow(const GameRow& row) override;
   void clearGameRows() override { rows.clear(); }
@@ -96,12 +98,17 @@ class GameRowCollector final : public GameRowSink {
 // Scans the reader's file from its current position (a freshly started reader), delivering a row
 // per game with a Deal tag. Returns false with failure 0 for a file that is not valid PBN (no such
 // game, or a tag without name, value or closing bracket), 14 for a refused row or the position
-// limit, or the read failure's system code.
-bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure);
+// limit, or the read failure's system code. For a tag without name, value or closing
+// bracket, faultOffset (when given) receives the offset of its '['; otherwise -1.
+bool scanPbnGames(PbnReader& reader, GameRowSink& sink, int& failure,
+                  std::int32_t* faultOffset = nullptr);
 
 // Opens path (closing any open file) and scans it; after a failure no file is open. After
 // success the file stays open so that its games can be loaded.
 bool scanPbnFile(PbnReader& reader, const PathChar* path, GameRowSink& sink, int& failure);
+
+// The failure of a LIN file that holds no deal (the system's codes are never negative).
+constexpr int NOT_A_LIN_FILE = -1;
 
 // The string numbers of the messages for the failure codes of a scan and of a game's load.
 int openFailureMessage(int failure);

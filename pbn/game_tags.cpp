@@ -222,7 +222,7 @@ bool loadGame(PbnReader& reader, int offset, const EarlierTagValues& earlier, Re
   deal.handSize = game.handSize;
   if (!game.contractUnusable && game.declarer != NO_SEAT && game.strain != -1) {
     if (game.playSeen && game.playSeat != NO_SEAT)
-      arrangeRecordedPlay(nextSeat(game.declarer), game.play, game.playSeat, game.strain);
+      arrangeRecordedPlay(openingLeaderOf(game.declarer), game.play, game.playSeat, game.strain);
     deal.declarer = game.declarer;
     deal.strain = game.strain;
     // A partial deal has no contract level: its tricks do not score as a contract's.
@@ -303,50 +303,78 @@ Seat seatFromLetter(char letter) {
   }
 }
 
-int parsePbnDeal(const char* text, CardOwners& owners) {
+int parsePbnDeal(const char* text, CardOwners& owners, DealFault& fault) {
   owners = noOwners();
+  fault = DealFault{};
   Seat seat = seatFromLetter(text[0]);
-  if (seat == NO_SEAT || text[1] != ':') return rejectDeal(owners);
+  auto reject = [&](DealFaultKind kind) {
+    fault.kind = kind;
+    fault.seat = seat;
+    return rejectDeal(owners);
+  };
+  if (seat == NO_SEAT || text[1] != ':') return reject(DealFaultKind::NO_FIRST_SEAT);
   const char* next = text + 2;
   Seat missingHand = NO_SEAT;
   int handSize = 0;
   for (int hand = 0; hand < 4; ++hand, seat = nextSeat(seat)) {
     if (*next == '-') {
-      if (missingHand != NO_SEAT) return rejectDeal(owners);
+      if (missingHand != NO_SEAT) return reject(DealFaultKind::UNKNOWN_HANDS);
       missingHand = seat;
       ++next;
-      if (*next == ' ')
+      if (*next == ' ') {
         ++next;
-      else if (*next != '\0')
-        return rejectDeal(owners);
+      } else if (*next != '\0') {
+        fault.character = *next;
+        return reject(DealFaultKind::BAD_CHARACTER);
+      }
       continue;
     }
     Suit suit = SPADES;
     int cards = 0;
     for (; *next != ' ' && *next != '\0'; ++next) {
       if (*next == '.') {
-        if (++suit > CLUBS) return rejectDeal(owners);
+        if (++suit > CLUBS) return reject(DealFaultKind::TOO_MANY_SUITS);
         continue;
       }
       const Rank rank = rankFromLetter(*next);
-      if (rank < 0) return rejectDeal(owners);
+      if (rank < 0) {
+        fault.character = *next;
+        return reject(DealFaultKind::BAD_CHARACTER);
+      }
       const CardIndex card = cardOf(suit, rank);
-      if (owners[card] != NO_SEAT || cards == 13) return rejectDeal(owners);
+      if (owners[card] != NO_SEAT) {
+        fault.card = card;
+        fault.otherSeat = owners[card];
+        return reject(DealFaultKind::CARD_TWICE);
+      }
+      if (cards == 13) return reject(DealFaultKind::TOO_MANY_CARDS);
       owners[card] = seat;
       ++cards;
     }
     // Exactly one space separates hands: a second one starts an empty hand.
     if (*next == ' ') ++next;
-    if (cards == 0) return rejectDeal(owners);
+    if (cards == 0) return reject(DealFaultKind::EMPTY_HAND);
     if (handSize == 0) handSize = cards;
-    if (cards != handSize) return rejectDeal(owners);
+    if (cards != handSize) {
+      fault.cards = cards;
+      fault.handSize = handSize;
+      return reject(DealFaultKind::DIFFERENT_LENGTHS);
+    }
   }
-  if (*next != '\0' || next[-1] == ' ') return rejectDeal(owners);
+  if (*next != '\0' || next[-1] == ' ') return reject(DealFaultKind::TEXT_AFTER_DEAL);
   if (missingHand == NO_SEAT) return handSize;
-  if (handSize < 13) return rejectDeal(owners);
+  if (handSize < 13) {
+    seat = missingHand;
+    return reject(DealFaultKind::UNKNOWN_HANDS);
+  }
   for (int& owner : owners)
     if (owner == NO_SEAT) owner = missingHand;
   return 13;
+}
+
+int parsePbnDeal(const char* text, CardOwners& owners) {
+  DealFault fault;
+  return parsePbnDeal(text, owners, fault);
 }
 
 CardIndex parsePbnCard(const char* word) {

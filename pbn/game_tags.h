@@ -8,6 +8,7 @@
 #include <string>
 
 #include "deal/cards.h"
+#include "deal/deal_fault.h"
 #include "pbn/pbn_tokenizer.h"
 
 namespace tricklet {
@@ -72,7 +73,8 @@ bool loadPbnGame(PbnReader& reader, int offset, RecordedDeal& deal, int& failure
 
 // The Deal value: a seat letter, ':' and four hands clockwise from that seat, '.' between
 // the suits, one hand of a full deal may be '-'. Returns the cards per hand (1..13), or 0
-// with owners all -1 when the text is not a valid deal.
+// with owners all -1 when the text is not a valid deal, and then fault says why.
+int parsePbnDeal(const char* text, CardOwners& owners, DealFault& fault);
 int parsePbnDeal(const char* text, CardOwners& owners);
 
 // A word of the play section: a suit letter and a rank letter; -1 for anything else.

@@ -2,7 +2,8 @@
 
 namespace tricklet {
 
-PbnGameEnd walkPbnGame(PbnReader& reader, PbnTagVisitor& visitor, int& failure) {
+PbnGameEnd walkPbnGame(PbnReader& reader, PbnTagVisitor& visitor, int& failure,
+                       std::int32_t* faultStart) {
   char name[PBN_TEXT_SIZE];
   char value[PBN_TEXT_SIZE];
   // A failed read, even inside a tag, reports its code rather than a fault of the text.
@@ -20,11 +21,13 @@ PbnGameEnd walkPbnGame(PbnReader& reader, PbnTagVisitor& visitor, int& failure) 
         return PbnGameEnd::BlankLine;
       case PbnTokenKind::OpenBracket: {
         const std::int32_t start = reader.tokenEnd - 1;
-        if (nextToken(reader, name) != PbnTokenKind::Symbol ||
-            nextToken(reader, value) != PbnTokenKind::String)
-          return fail();
         char closing[PBN_TEXT_SIZE];
-        if (nextToken(reader, closing) != PbnTokenKind::CloseBracket) return fail();
+        if (nextToken(reader, name) != PbnTokenKind::Symbol ||
+            nextToken(reader, value) != PbnTokenKind::String ||
+            nextToken(reader, closing) != PbnTokenKind::CloseBracket) {
+          if (faultStart != nullptr) *faultStart = start;
+          return fail();
+        }
         if (!visitor.visitTag({name, value, start, reader.tokenEnd})) return fail();
         break;
       }

@@ -39,7 +39,9 @@ enum class PbnGameEnd {
 };
 
 // Walks the game at the reader's position. On Failed, failure is the reader's error code, 0
-// when the text itself is at fault.
-PbnGameEnd walkPbnGame(PbnReader& reader, PbnTagVisitor& visitor, int& failure);
+// when the text itself is at fault; for a tag without name, value or closing bracket,
+// faultStart (when given) is then the offset of its '['.
+PbnGameEnd walkPbnGame(PbnReader& reader, PbnTagVisitor& visitor, int& failure,
+                       std::int32_t* faultStart = nullptr);
 
 }  // namespace tricklet

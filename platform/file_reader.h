@@ -27,6 +27,7 @@ constexpr std::uint32_t ERROR_NOT_ENOUGH_MEMORY_CODE = 8;
 constexpr std::uint32_t ERROR_OUTOFMEMORY_CODE = 14;
 constexpr std::uint32_t ERROR_READ_FAULT_CODE = 30;
 constexpr std::uint32_t ERROR_NEGATIVE_SEEK_CODE = 131;
+constexpr std::uint32_t ERROR_FILE_TOO_LARGE_CODE = 223;
 
 class ByteSource {
  public:
@@ -52,6 +53,8 @@ class SystemFile final : public ByteSource {
   bool open(const PathChar* path, std::uint32_t& error);
   void close();
   bool isOpen() const { return handle != NO_HANDLE; }
+  // The size of the open file in bytes.
+  bool size(std::uint64_t& bytes, std::uint32_t& error);
 
   bool read(unsigned char* buffer, std::uint32_t capacity, std::uint32_t& count,
             std::uint32_t& error) override;

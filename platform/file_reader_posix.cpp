@@ -35,7 +35,7 @@ std::uint32_t windowsErrorFromErrno(int number) {
       return 1921;  // ERROR_CANT_RESOLVE_FILENAME
     case EFBIG:
     case EOVERFLOW:
-      return 223;  // ERROR_FILE_TOO_LARGE
+      return ERROR_FILE_TOO_LARGE_CODE;
     case EIO:
       return 1117;  // ERROR_IO_DEVICE
     default:
@@ -95,6 +95,16 @@ bool SystemFile::read(unsigned char* buffer, std::uint32_t capacity, std::uint32
     return false;
   }
   count = static_cast<std::uint32_t>(got);
+  return true;
+}
+
+bool SystemFile::size(std::uint64_t& bytes, std::uint32_t& error) {
+  struct stat status;
+  if (fstat(static_cast<int>(handle), &status) != 0) {
+    error = windowsErrorFromErrno(errno);
+    return false;
+  }
+  bytes = static_cast<std::uint64_t>(status.st_size);
   return true;
 }
 

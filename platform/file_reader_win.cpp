@@ -48,6 +48,16 @@ bool SystemFile::read(unsigned char* buffer, std::uint32_t capacity, std::uint32
   return true;
 }
 
+bool SystemFile::size(std::uint64_t& bytes, std::uint32_t& error) {
+  LARGE_INTEGER length;
+  if (!GetFileSizeEx(asHandle(handle), &length)) {
+    error = GetLastError();
+    return false;
+  }
+  bytes = static_cast<std::uint64_t>(length.QuadPart);
+  return true;
+}
+
 bool SystemFile::seek(std::int32_t offset, std::uint32_t& error) {
   if (SetFilePointer(asHandle(handle), offset, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
     error = GetLastError();

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/search_types.h"
+
 namespace tricklet {
 
 void applyDeal(BoardPosition& board, TranspositionTable& table, const CardOwners& owners) {
@@ -54,11 +56,22 @@ void restoreSuitOrder(BoardPosition& board) {
   board = restored;
 }
 
+Seat contractTableLeader(const BoardPosition& board, Seat declarer) {
+  return board.cardsPerHand == 13 ? openingLeaderOf(declarer) : declarer;
+}
+
 bool isCardHeld(const BoardPosition& board, CardIndex card, Seat seat) {
   if (card < 0 || seat < 0) return false;
   const InternalSuit internal = board.suitMap[suitOf(card)];
   const SuitMask bit = rankBit(card);
   return (board.hands[seat][internal] & bit) && (board.remaining[internal] & bit);
+}
+
+int cardsLeft(const BoardPosition& board, Seat seat) {
+  int cards = 0;
+  for (InternalSuit suit = 0; suit < 4; ++suit)
+    cards += bitCount(board.hands[seat][suit] & board.remaining[suit]);
+  return cards;
 }
 
 bool mustFollowSuit(const BoardPosition& board, const PlayState& play) {

@@ -19,6 +19,13 @@ void restoreSuitOrder(BoardPosition& board);
 
 bool isCardHeld(const BoardPosition& board, CardIndex card, Seat seat);
 
+// Who leads to declarer's contract chosen in the contract table: the declarer's left-hand
+// opponent in a full deal; in an end position the seat chosen leads itself.
+Seat contractTableLeader(const BoardPosition& board, Seat declarer);
+
+// The cards seat still holds; its hand is drawn centred on them.
+int cardsLeft(const BoardPosition& board, Seat seat);
+
 // Whether toMove must follow suit: the trick has begun and toMove still holds a card of the
 // led suit.
 bool mustFollowSuit(const BoardPosition& board, const PlayState& play);

@@ -13,6 +13,11 @@
 
 namespace tricklet {
 
+// Whether the play operations start the analysis of each position they reach, as the
+// program needs, or leave it to their caller, which asks for the analyses it wants
+// (startCardValuesJob) and none else.
+enum class PlayAnalysis { AUTOMATIC, NONE };
+
 struct Game {
   explicit Game(AnalysisNotify notify = {}) : worker(engine, std::move(notify)) {}
 
@@ -24,6 +29,7 @@ struct Game {
   DisplayValues values{};
   Engine engine;
   AnalysisWorker worker;
+  PlayAnalysis playAnalysis = PlayAnalysis::AUTOMATIC;
 };
 
 }  // namespace tricklet

@@ -18,7 +18,6 @@ ChosenDeal dealWithoutContract(const CardOwners& owners, int handSize) {
 void installChosenDeal(Game& game, const ChosenDeal& chosen) {
   const RecordedDeal& deal = chosen.deal;
   buildHandLayout(deal.owners, game.display.handLayout);
-  for (int& left : game.display.cardsLeft) left = deal.handSize;
   if (chosen.openingLeader != NO_SEAT)
     startWithContract(game, chosen.openingLeader, chosen.trumps, deal.owners);
   else

@@ -17,12 +17,23 @@ void clearValuesReadyFrom(Engine& engine, int firstRow) {
   for (int row = firstRow; row <= 52; ++row) engine.valuesReady[row] = 0;
 }
 
-void startCardValuesJobIfMissing(Game& game) {
-  if (game.engine.valuesReady[game.play.playIndex] == 0) startCardValuesJob(game);
+// The analysis of the position reached, unless the game leaves analysing to its caller.
+bool analysesItself(const Game& game) { return game.playAnalysis == PlayAnalysis::AUTOMATIC; }
+
+void analyseCardValues(Game& game) {
+  if (analysesItself(game)) startCardValuesJob(game);
 }
 
-void startContractTableJobIfMissing(Game& game) {
-  if (game.engine.contractTableReady == 0) startContractTableJob(game);
+void analyseCardValuesIfMissing(Game& game) {
+  if (game.engine.valuesReady[game.play.playIndex] == 0) analyseCardValues(game);
+}
+
+void analyseContractTable(Game& game) {
+  if (analysesItself(game)) startContractTableJob(game);
+}
+
+void analyseContractTableIfMissing(Game& game) {
+  if (game.engine.contractTableReady == 0) analyseContractTable(game);
 }
 
 void clearPlayPosition(PlayState& play) {
@@ -98,7 +109,7 @@ void startWithContract(Game& game, Seat leader, Strain strain, const CardOwners&
   recorded.recordedLevel = 0;
   recorded.replayCursor = 0;
   game.facts = GameFacts{};
-  startCardValuesJob(game);
+  analyseCardValues(game);
 }
 
 void startWithoutContract(Game& game, const CardOwners& owners, Seat recordedDeclarer,
@@ -123,7 +134,7 @@ void startWithoutContract(Game& game, const CardOwners& owners, Seat recordedDec
   game.facts = GameFacts{};
   game.engine.contractTableReady = 0;
   if (game.board.cardsPerHand == 13) {
-    startContractTableJob(game);
+    analyseContractTable(game);
     return;
   }
   // An end position gets no table: every strain is offered for every seat without levels.
@@ -145,12 +156,11 @@ void chooseContract(Game& game, Strain strain, Seat declarer) {
   play.trickNumber = 0;
   play.positionInTrick = 0;
   play.isTrumpContract = strain < NOTRUMP ? 1 : 0;
-  // In an end position the seat chosen in the table leads.
-  const Seat leader = game.board.cardsPerHand == 13 ? nextSeat(declarer) : declarer;
+  const Seat leader = contractTableLeader(game.board, declarer);
   play.toMove = leader;
   if (declarer == play.declarer && strain == play.strain) {
     // The contract chosen last: its history and values stay, so Forward costs no search.
-    startCardValuesJobIfMissing(game);
+    analyseCardValuesIfMissing(game);
     return;
   }
   play.tricks[0].leader = leader;
@@ -158,7 +168,7 @@ void chooseContract(Game& game, Strain strain, Seat declarer) {
   play.declarer = declarer;
   clearValuesReadyFrom(game.engine, 0);
   clearHistory(play);
-  startCardValuesJob(game);
+  analyseCardValues(game);
 }
 
 bool playCard(Game& game, CardIndex card) {
@@ -193,12 +203,12 @@ bool playCard(Game& game, CardIndex card) {
   ++play.playIndex;
 
   if (followsHistory) {
-    startCardValuesJobIfMissing(game);
+    analyseCardValuesIfMissing(game);
   } else {
     play.historyTricks = play.trickNumber;
     play.historyPosition = play.positionInTrick;
     clearValuesReadyFrom(game.engine, play.playIndex);
-    startCardValuesJob(game);
+    analyseCardValues(game);
   }
   return true;
 }
@@ -214,7 +224,7 @@ void takeBack(Game& game) {
   if (play.playIndex == 0) {
     play.playIndex = -1;
     restoreSuitOrder(board);
-    startContractTableJobIfMissing(game);
+    analyseContractTableIfMissing(game);
     return;
   }
 
@@ -242,7 +252,7 @@ void takeBack(Game& game) {
     followInTrick(play, board.suitMap[suitOf(card)], rankBit(card));
   }
   play.toMove = (trick.leader + play.positionInTrick) & 3;
-  startCardValuesJobIfMissing(game);
+  analyseCardValuesIfMissing(game);
 }
 
 void goForward(Game& game) {
@@ -284,13 +294,13 @@ bool goToStart(Game& game) {
     play.playIndex = -1;
     restoreSuitOrder(game.board);
     resetRemaining(game.board);
-    startContractTableJobIfMissing(game);
+    analyseContractTableIfMissing(game);
   } else {
     game.recorded.replayCursor = 0;
     play.playIndex = 0;
     play.toMove = play.tricks[0].leader;
     resetRemaining(game.board);
-    startCardValuesJobIfMissing(game);
+    analyseCardValuesIfMissing(game);
   }
   return true;
 }

@@ -1,6 +1,7 @@
 // The operations that start a game, choose a contract, play and take back cards and
 // navigate the play. Each stops a running analysis before its first change and starts the
-// analysis the new position needs, unless its results are already complete.
+// analysis the new position needs, unless its results are already complete or the game's
+// playAnalysis leaves analysing to the caller.
 #pragma once
 
 #include "deal/cards.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "play/board_position.h"
 #include "play/game.h"
 
 namespace tricklet {
@@ -17,7 +18,8 @@ void computeContractLevels(Game& game) {
     for (Seat declarer = 0; declarer < 4; ++declarer)
       // The table counts the defenders' tricks by opening leader, exactly or capped at 7.
       game.values.contractLevels[strain][declarer] =
-          complete ? 7 - std::min(7, engine.contractTable[strain][nextSeat(declarer)].load()) : -1;
+          complete ? 7 - std::min(7, engine.contractTable[strain][openingLeaderOf(declarer)].load())
+                   : -1;
 }
 
 void computeSlotValues(Game& game) {
@@ -52,7 +54,7 @@ void suggestCard(Game& game) {
     return;
   }
   values.selectedSlot = -1;
-  if (game.display.cardsLeft[play.toMove] == 0 || values.bestValue < 0) return;
+  if (cardsLeft(game.board, play.toMove) == 0 || values.bestValue < 0) return;
 
   // Per suit: how many cards are playable, and the best-valued card to play from it: the
   // highest when leading, the lowest when following.

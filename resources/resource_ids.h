@@ -26,7 +26,6 @@
 
 // Strings: captions and messages
 #define IDS_NEW_DEAL_ERROR 59
-#define IDS_APP_TITLE 72
 #define IDS_INVALID_CHARACTER 62
 #define IDS_CARD_USED_TWICE 63
 #define IDS_TOO_MANY_CARDS 64
@@ -46,6 +45,7 @@
 #define IDS_NOT_A_PBN_FILE 82
 #define IDS_DEAL_INVALID 83
 #define IDS_RESOURCE_ERROR 84
+#define IDS_NOT_A_LIN_FILE 85
 
 // Strings: table and buttons
 #define IDS_NOTRUMP_SHORT 88
@@ -59,8 +59,9 @@
 #define IDS_SIDE_TOTALS 97
 #define IDS_SIDE_TOTALS_PENDING 98
 #define IDS_PAR 99
-#define IDS_PBN_FILTER 100
+#define IDS_DEAL_FILE_FILTER 100
 #define IDS_NO_FILE 101
+#define IDS_PROGRAM_NAME 102
 #define IDS_TITLE_BOARD 103
 #define IDS_DEALER_MARK 109
 #define IDS_CHOOSE_CONTRACT 104
@@ -84,8 +85,9 @@
 #define IDS_COLUMN_NORTH 122
 #define IDS_COLUMN_EAST 123
 #define IDS_COLUMN_SOUTH 124
-#define IDS_CELL_TRICKS 125
-#define IDS_CELL_ONE_TRICK 126
+#define IDS_COLUMN_BOARD 125
+#define IDS_CELL_TRICKS 126
+#define IDS_CELL_ONE_TRICK 127
 
 // Commands. ID_ABOUT is a system-menu item: the system uses the low four bits of
 // WM_SYSCOMMAND's wParam, so such ids keep them clear (112 is 0x70).
@@ -121,6 +123,5 @@ static_assert(IDB_BUTTON_REPLAY - IDB_BUTTON_NEW == 5, "button bitmaps in button
 static_assert(IDS_BUTTON_REPLAY - IDS_BUTTON_NEW == 5, "button captions in button order");
 static_assert(IDB_SUIT_CLUBS - IDB_SUIT_SPADES == 3, "suit symbols in suit order");
 static_assert(IDC_HAND_SOUTH - IDC_HAND_WEST == 3, "hand fields in seat order");
-static_assert(IDS_COLUMN_SOUTH - IDS_COLUMN_INFO == 4, "game list headers in column order");
 static_assert((ID_ABOUT & 0xF) == 0, "a system-menu id keeps its low four bits clear");
 #endif

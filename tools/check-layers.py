@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Checks the include lines of the C++ sources against the layers of the tree.
 
-Dependencies point one way: app/ and cli/ over play/, play/ over engine/ and pbn/, those over
-deal/, deal/ over platform/; resources/resource_ids.h may be included anywhere. Only files whose
-name ends in _win include the Windows headers, and only they name window messages. Tests may
-include any product header, the product none of the tests' files; the tests that build only for
-Windows (tests/app/) may use the Windows headers.
+Dependencies point one way: python/ over cli/, app/ and cli/ over play/, play/ over engine/
+and pbn/, those over deal/, deal/ over platform/; resources/resource_ids.h and
+resources/message_texts.h may be included anywhere. Only files whose name ends in _win include
+the Windows headers, and only they name window messages. Tests may include any product header,
+the product none of the tests' files; the tests that build only for Windows (tests/app/) may use
+the Windows headers.
 
 Usage: check-layers.py [ROOT]; prints every fault as FILE:LINE: text and exits 1 if any.
 """
@@ -14,8 +15,9 @@ import os
 import re
 import sys
 
-LAYERS = {"platform": 0, "deal": 1, "engine": 2, "pbn": 2, "play": 3, "app": 4, "cli": 4}
-ANYWHERE = {"resources/resource_ids.h"}
+LAYERS = {"platform": 0, "deal": 1, "engine": 2, "pbn": 2, "play": 3, "app": 4, "cli": 4,
+          "python": 5}
+ANYWHERE = {"resources/resource_ids.h", "resources/message_texts.h"}
 WINDOWS_TEST_FOLDERS = ("tests/app/",)
 # Headers of the Windows SDK; each of them needs windows.h.
 WINDOWS_HEADERS = {"windows.h", "windowsx.h", "commctrl.h", "commdlg.h", "shellapi.h",

@@ -4,7 +4,9 @@ set -euo pipefail
 
 packages=(cmake g++ make googletest clang clang-format libclang-rt-14-dev python3
           g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-          wine wine32:i386 xvfb xdotool imagemagick x11-utils procps)
+          wine wine32:i386 xvfb xdotool imagemagick x11-utils procps
+          pybind11-dev python3-dev python3-pybind11 python3-dask python3-distributed
+          python3-pytest python3-venv)
 
 missing=()
 for package in "${packages[@]}"; do

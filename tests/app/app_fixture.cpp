@@ -168,7 +168,7 @@ void DialogScript::expectFinished() {
 }
 
 void MainWindowTest::SetUp() {
-  closePbnFile(app.pbnReader);
+  closeDealFile(app.dealFile);
   ASSERT_NE(createMainWindow(GetModuleHandleW(nullptr)), nullptr);
   ShowWindow(app.mainWindow, SW_SHOWNORMAL);
   SetForegroundWindow(app.mainWindow);
@@ -184,7 +184,7 @@ void MainWindowTest::TearDown() {
 }
 
 void MainWindowTest::loadTable(const char* file) {
-  openPbnFile(testDataPath(file).c_str());
+  openDealFile(testDataPath(file).c_str());
   pumpMessages();
   ASSERT_EQ(game().board.cardsPerHand, 13);
   waitForAnalysis();

@@ -38,6 +38,37 @@ void doubleClickList() {
 
 std::wstring label() { return windowText(GetDlgItem(app.loadDealDialog, IDC_FILE_LABEL)); }
 
+LRESULT selectedRow() {
+  return SendMessageW(gameList(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+}
+
+void clearSelection() {
+  LVITEMW item{};
+  item.stateMask = LVIS_SELECTED;
+  SendMessageW(gameList(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+               reinterpret_cast<LPARAM>(&item));
+}
+
+// Enter in the list, through the dialog's keyboard handling as the message loop offers it.
+void pressEnterInList() {
+  PostMessageW(gameList(), WM_KEYDOWN, VK_RETURN, 1);
+  pumpMessages();
+}
+
+// The whole dialog lies inside the main window's client area, below the six buttons.
+void expectDialogOverTheTable() {
+  RECT dialog{};
+  GetWindowRect(app.loadDealDialog, &dialog);
+  RECT client{};
+  GetClientRect(app.mainWindow, &client);
+  MapWindowPoints(app.mainWindow, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  EXPECT_GE(dialog.left, client.left);
+  EXPECT_LE(dialog.right, client.right);
+  EXPECT_LE(dialog.bottom, client.bottom);
+  for (const ToolbarButton& button : app.toolbarButtons)
+    EXPECT_GE(dialog.top, client.top + button.rect.bottom) << "the buttons stay in sight";
+}
+
 // Opens a file whose failure the program reports, and returns the box's caption and text.
 std::wstring openReportingFailure(const std::wstring& path) {
   std::wstring report;
@@ -52,7 +83,7 @@ std::wstring openReportingFailure(const std::wstring& path) {
     return true;
   });
   script.start();
-  openPbnFile(path.c_str());
+  openDealFile(path.c_str());
   pumpMessages();
   script.expectFinished();
   return report;
@@ -67,38 +98,71 @@ TEST_F(LoadDealDialog, LoadShowsTheHiddenDialogOverADisabledMainWindow) {
   EXPECT_FALSE(IsWindowEnabled(app.mainWindow));
   EXPECT_EQ(GetFocus(), gameList());
   EXPECT_EQ(label(), L"(No file)");
+  expectDialogOverTheTable();
   SendMessageW(app.loadDealDialog, WM_COMMAND, IDC_LOAD_GAME, 0);  // nothing to load
   EXPECT_TRUE(IsWindowVisible(app.loadDealDialog));
   SendMessageW(app.loadDealDialog, WM_COMMAND, IDCANCEL, 0);
   EXPECT_FALSE(IsWindowVisible(app.loadDealDialog));
   EXPECT_TRUE(IsWindowEnabled(app.mainWindow));
   EXPECT_EQ(GetFocus(), app.mainWindow);
+
+  // The Cancel button clicked with the mouse, which first takes the focus itself: the main
+  // window is active again and has the keyboard.
+  command(ID_LOAD);
+  SendDlgItemMessageW(app.loadDealDialog, IDCANCEL, BM_CLICK, 0, 0);
+  pumpMessages();
+  EXPECT_FALSE(IsWindowVisible(app.loadDealDialog));
+  EXPECT_TRUE(IsWindowEnabled(app.mainWindow));
+  EXPECT_EQ(GetActiveWindow(), app.mainWindow);
+  EXPECT_EQ(GetFocus(), app.mainWindow);
 }
 
 TEST_F(LoadDealDialog, AMultiGameFileListsItsGamesAndADoubleClickLoadsOne) {
   const std::wstring path = testDataPath("three_games.pbn");
-  openPbnFile(path.c_str());
+  openDealFile(path.c_str());
   pumpMessages();
   ASSERT_TRUE(IsWindowVisible(app.loadDealDialog));
   EXPECT_EQ(label(), path);
   ASSERT_EQ(SendMessageW(gameList(), LVM_GETITEMCOUNT, 0, 0), 3);
-  EXPECT_EQ(cellText(0, 0), L"2026.11.03 Mill House 1: Club Night");
-  EXPECT_EQ(cellText(0, 1), L"Ren\u00e9e");
-  EXPECT_EQ(cellText(0, 2), L"Jo\u00e3o");
-  EXPECT_EQ(cellText(0, 3), L"M\u00fcller");
-  EXPECT_EQ(cellText(0, 4), L"Sm\u00f8rgrav");
-  EXPECT_EQ(cellText(2, 0), L"2026.11.03 Mill House 3: Club Night");
+  EXPECT_EQ(cellText(0, INFO_COLUMN), L"2026.11.03 Mill House 1: Club Night");
+  EXPECT_EQ(cellText(0, BOARD_COLUMN), L"1");
+  EXPECT_EQ(cellText(0, FIRST_NAME_COLUMN + WEST), L"Ren\u00e9e");
+  EXPECT_EQ(cellText(0, FIRST_NAME_COLUMN + NORTH), L"Jo\u00e3o");
+  EXPECT_EQ(cellText(0, FIRST_NAME_COLUMN + EAST), L"M\u00fcller");
+  EXPECT_EQ(cellText(0, FIRST_NAME_COLUMN + SOUTH), L"Sm\u00f8rgrav");
+  EXPECT_EQ(cellText(2, INFO_COLUMN), L"2026.11.03 Mill House 3: Club Night");
+  EXPECT_EQ(cellText(2, BOARD_COLUMN), L"3");
+  expectDialogOverTheTable();
 
+  // The columns fit the list without scrolling, and a player's column holds a typical
+  // first name and surname.
   RECT client{};
   GetClientRect(gameList(), &client);
-  const int usable = client.right - GetSystemMetrics(SM_CXVSCROLL);
-  EXPECT_EQ(SendMessageW(gameList(), LVM_GETCOLUMNWIDTH, 0, 0), usable * 5 / 9);
-  for (int column = 1; column <= 4; ++column)
-    EXPECT_EQ(SendMessageW(gameList(), LVM_GETCOLUMNWIDTH, column, 0), usable / 9);
+  int total = 0;
+  for (int column = 0; column < GAME_LIST_COLUMNS; ++column)
+    total += static_cast<int>(SendMessageW(gameList(), LVM_GETCOLUMNWIDTH, column, 0));
+  EXPECT_LE(total, client.right - GetSystemMetrics(SM_CXVSCROLL));
+  const int typicalName = static_cast<int>(SendMessageW(
+      gameList(), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(L"Marianne Dubois")));
+  for (Seat seat = WEST; seat <= SOUTH; ++seat)
+    EXPECT_GE(SendMessageW(gameList(), LVM_GETCOLUMNWIDTH, FIRST_NAME_COLUMN + seat, 0),
+              typicalName + 12);
 
+  // The first row is selected, so that Enter loads it.
+  EXPECT_EQ(selectedRow(), 0);
+  pressEnterInList();
+  EXPECT_FALSE(IsWindowVisible(app.loadDealDialog));
+  ASSERT_EQ(game().board.cardsPerHand, 13);
+  EXPECT_EQ(game().recorded.recordedDeclarer, SOUTH);
+  waitForAnalysis();
+
+  command(ID_LOAD);
+  clearSelection();
   doubleClickList();  // no row selected: nothing happens
   EXPECT_TRUE(IsWindowVisible(app.loadDealDialog));
-  EXPECT_EQ(game().board.cardsPerHand, 0);
+  EXPECT_EQ(game().recorded.recordedDeclarer, SOUTH);
+  pressEnterInList();
+  EXPECT_TRUE(IsWindowVisible(app.loadDealDialog)) << "nor does Enter";
 
   selectRow(1);
   doubleClickList();
@@ -111,7 +175,7 @@ TEST_F(LoadDealDialog, AMultiGameFileListsItsGamesAndADoubleClickLoadsOne) {
 
   // The list stays: Load shows it again with the same row selected.
   command(ID_LOAD);
-  EXPECT_EQ(SendMessageW(gameList(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
+  EXPECT_EQ(selectedRow(), 1);
   selectRow(2);
   SendMessageW(app.loadDealDialog, WM_COMMAND, IDC_LOAD_GAME, 0);
   pumpMessages();
@@ -124,6 +188,55 @@ TEST_F(LoadDealDialog, AMultiGameFileListsItsGamesAndADoubleClickLoadsOne) {
   EXPECT_EQ(SendMessageW(gameList(), LVM_GETITEMCOUNT, 0, 0), 0);
   EXPECT_EQ(label(), L"(No file)");
   EXPECT_EQ(game().recorded.recordedDeclarer, EAST);  // the deal stays
+  SendMessageW(app.loadDealDialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+// A vugraph file's boards of both rooms, each with that table's players; a board loads with
+// the contract of its auction and its play, which Replay follows.
+TEST_F(LoadDealDialog, ALinFileListsItsBoardsAndLoadsOneWithItsPlay) {
+  openDealFile(testDataPath("../lin/vugraph.lin").c_str());
+  pumpMessages();
+  ASSERT_TRUE(IsWindowVisible(app.loadDealDialog));
+  ASSERT_EQ(SendMessageW(gameList(), LVM_GETITEMCOUNT, 0, 0), 4);
+  EXPECT_EQ(cellText(0, INFO_COLUMN), L"7: Club Teams (Open Room)");
+  EXPECT_EQ(cellText(1, INFO_COLUMN), L"7: Club Teams (Closed Room)");
+  EXPECT_EQ(cellText(1, BOARD_COLUMN), L"7");
+  EXPECT_EQ(cellText(1, FIRST_NAME_COLUMN + WEST), L"Fay");
+  EXPECT_EQ(cellText(1, FIRST_NAME_COLUMN + SOUTH), L"Eve");
+
+  selectRow(1);
+  doubleClickList();
+  EXPECT_FALSE(IsWindowVisible(app.loadDealDialog));
+  ASSERT_EQ(game().board.cardsPerHand, 13);
+  EXPECT_EQ(game().recorded.recordedDeclarer, SOUTH);
+  EXPECT_EQ(game().recorded.recordedStrain, HEARTS);
+  EXPECT_EQ(game().recorded.recordedLevel, 4);
+  EXPECT_EQ(game().recorded.recordedPlay[7], cardOf(HEARTS, 5));
+  EXPECT_EQ(game().recorded.recordedPlay[8], NO_CARD) << "the play ends at the claim";
+  waitForAnalysis();
+  command(ID_REPLAY);
+  for (int card = 1; card <= 4; ++card) command(ID_REPLAY);
+  EXPECT_EQ(game().play.playIndex, 4);
+  EXPECT_EQ(game().play.trickNumber, 1);
+
+  // The board whose auction is not legal cannot be loaded.
+  command(ID_LOAD);
+  selectRow(3);
+  std::wstring report;
+  DialogScript script;
+  script.then([&] {
+    HWND box = findDialog(L"Load Deal Error");
+    if (!box) return false;
+    report = staticTexts(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return true;
+  });
+  script.start();
+  SendMessageW(app.loadDealDialog, WM_COMMAND, IDC_LOAD_GAME, 0);
+  pumpMessages();
+  script.expectFinished();
+  EXPECT_NE(report.find(L"Deal is invalid."), std::wstring::npos) << report;
+  EXPECT_EQ(game().recorded.recordedLevel, 4) << "the loaded deal stays";
   SendMessageW(app.loadDealDialog, WM_COMMAND, IDCANCEL, 0);
 }
 

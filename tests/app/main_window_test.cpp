@@ -1,6 +1,7 @@
 #include "app/main_window_win.h"
 #include "app/table_content.h"
 #include "app_fixture.h"
+#include "play/board_position.h"
 #include "play/play_operations.h"
 #include "resources/resource_ids.h"
 
@@ -115,7 +116,7 @@ TEST_F(MainWindow, ClickingACardPlaysItToTheTrickAndTheCirclesMoveOn) {
   click(geometry().handRects[WEST].left + 2, geometry().handRects[WEST].top + 40);  // SA
   EXPECT_EQ(game().play.playIndex, 1);
   EXPECT_EQ(game().play.toMove, NORTH);
-  EXPECT_EQ(game().display.cardsLeft[WEST], 12);
+  EXPECT_EQ(cardsLeft(game().board, WEST), 12);
   waitForAnalysis();
   EXPECT_EQ(pixelAt(trickWest.x, trickWest.y), BLACK);
   const Rect& westStrip = geometry().stripRects[WEST];
@@ -148,21 +149,21 @@ TEST_F(MainWindow, BackForwardToStartAndReplayFollowTheRecordedGame) {
     ASSERT_EQ(game().play.playIndex, step);
   }
   EXPECT_EQ(game().play.trickNumber, 1);  // West won the first trick and led to the second
-  EXPECT_EQ(game().display.cardsLeft[WEST], 11);
-  EXPECT_EQ(game().display.cardsLeft[NORTH], 12);
+  EXPECT_EQ(cardsLeft(game().board, WEST), 11);
+  EXPECT_EQ(cardsLeft(game().board, NORTH), 12);
   command(ID_BACK);
   EXPECT_EQ(game().play.playIndex, 4);
-  EXPECT_EQ(game().display.cardsLeft[WEST], 12);
+  EXPECT_EQ(cardsLeft(game().board, WEST), 12);
   command(ID_FORWARD);
   EXPECT_EQ(game().play.playIndex, 5);
-  EXPECT_EQ(game().display.cardsLeft[WEST], 11);
+  EXPECT_EQ(cardsLeft(game().board, WEST), 11);
   waitForAnalysis();
   const Point trickWest = cardTopEdge(geometry().trickCardPos[WEST]);
   EXPECT_EQ(pixelAt(trickWest.x, trickWest.y), BLACK);  // West led the second trick
 
   command(ID_TO_START);
   EXPECT_EQ(game().play.playIndex, -1);
-  for (int left : game().display.cardsLeft) EXPECT_EQ(left, 13);
+  for (Seat seat = 0; seat < 4; ++seat) EXPECT_EQ(cardsLeft(game().board, seat), 13);
   waitForAnalysis();
   EXPECT_EQ(pixelAt(trickWest.x, trickWest.y), FELT);
   EXPECT_NE(fillOfCell(WEST, SPADES), FELT);

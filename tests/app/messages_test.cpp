@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "about_version.h"
 #include "app/messages_win.h"
 #include "app_fixture.h"
 #include "resources/resource_ids.h"
@@ -73,7 +74,7 @@ TEST_F(Messages, TheSystemMenuOpensTheAboutBox) {
   for (WPARAM closeWith : {IDOK, IDCANCEL}) {
     const Shown shown = captureBox(
         L"About", closeWith, [&] { SendMessageW(app.mainWindow, WM_SYSCOMMAND, ID_ABOUT, 0); });
-    EXPECT_EQ(shown.text.find(L"Tricklet 1.05\n"), 0u) << shown.text;
+    EXPECT_EQ(shown.text.find(L"" ABOUT_PROGRAM_VERSION "\n"), 0u) << shown.text;
     EXPECT_EQ(std::count(shown.text.begin(), shown.text.end(), L'\n'), 2) << shown.text;
   }
   DialogScript script;

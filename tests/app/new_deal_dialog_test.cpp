@@ -1,5 +1,6 @@
 #include "app/new_deal_dialog_win.h"
 #include "app_fixture.h"
+#include "play/board_position.h"
 #include "resources/resource_ids.h"
 
 namespace tricklet::testing {
@@ -56,9 +57,10 @@ TEST_F(NewDealDialog, OpensEmptyWithTheContractListsGreyedAndCancelChangesNothin
   EXPECT_EQ(game().board.cardsPerHand, 0);
 }
 
-TEST_F(NewDealDialog, AFaultyHandIsReportedAndTheDialogKeepsTheTexts) {
+TEST_F(NewDealDialog, AFaultyHandIsReportedWithItsSeatAndTheDialogKeepsTheTexts) {
   const wchar_t* const hands[4] = {L"AKQJT98765432...", L"AKQJT98765432", L"", L""};
   std::wstring caption, text, westAfter;
+  bool focusOnNorth = false;
   DialogScript script;
   script
       .on(L"New Deal",
@@ -74,13 +76,16 @@ TEST_F(NewDealDialog, AFaultyHandIsReportedAndTheDialogKeepsTheTexts) {
           })
       .on(L"New Deal", [&](HWND dialog) {  // enabled again: the box has gone
         westAfter = windowText(GetDlgItem(dialog, IDC_HAND_WEST));
+        focusOnNorth = GetFocus() == GetDlgItem(dialog, IDC_HAND_NORTH);
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
       });
   script.start();
   command(ID_NEW);
   script.expectFinished();
   EXPECT_EQ(caption, L"New Deal Error");
-  EXPECT_EQ(text, L"A card is used more than once.\n");
+  // North's text repeats West's spades: the first line names North, the text is the fault's.
+  EXPECT_EQ(text, L"North\r\nA card is used more than once.\n");
+  EXPECT_TRUE(focusOnNorth) << "the focus goes to the faulty hand";
   EXPECT_EQ(westAfter, L"AKQJT98765432...");
   EXPECT_EQ(game().board.cardsPerHand, 0);
 }
@@ -105,7 +110,7 @@ TEST_F(NewDealDialog, ASpecifiedContractStartsPlayAtOnceAndTheNextOpeningShowsTh
   EXPECT_EQ(game().play.toMove, EAST);
   EXPECT_EQ(game().play.strain, HEARTS);
   EXPECT_EQ(game().play.contractFromTable, 0);
-  for (int left : game().display.cardsLeft) EXPECT_EQ(left, 13);
+  for (Seat seat = 0; seat < 4; ++seat) EXPECT_EQ(cardsLeft(game().board, seat), 13);
   waitForAnalysis();
 
   DialogState state;

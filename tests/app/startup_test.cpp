@@ -61,7 +61,7 @@ TEST_F(Startup, TheLoopOffersKeysToTheLoadDealDialogBeforeTheAccelerators) {
 }
 
 TEST_F(Startup, EnterInTheLoadDealDialogLoadsTheSelectedGame) {
-  openPbnFile(testDataPath("three_games.pbn").c_str());
+  openDealFile(testDataPath("three_games.pbn").c_str());
   pumpMessages();
   HWND list = GetDlgItem(app.loadDealDialog, IDC_GAME_LIST);
   LVITEMW item{};

@@ -26,9 +26,7 @@ struct TableGame : CountingGame {
     computeDisplayValues(game);
   }
   void play(const char* name) {
-    const Seat player = game.play.toMove;
     ASSERT_TRUE(playCard(game, card(name))) << name;
-    --game.display.cardsLeft[player];
     computeDisplayValues(game);
   }
 };

@@ -84,7 +84,7 @@ const std::string EXPECTED =
     "[Deal \"N:AK... .AK.. ..AK.\"]\r\n"
     "[OptimumScore \"NS 50\"]\r\n";
 
-const char* const INVALID_GAME_MESSAGE = ": game 3 (board 3): Deal is invalid.\n";
+const char* const INVALID_GAME_MESSAGE = ": game 3 (board 3): Deal is invalid: W's hand is empty\n";
 
 TEST(Annotate, KeepsEveryOtherByteAndReplacesOldTags) {
   const CommandRun run = runCommand(runAnnotate, {"-", "-o", "-", "-j", "2"}, INPUT);
@@ -213,7 +213,10 @@ TEST(AnnotateErrors, UsageAndFileFailures) {
   EXPECT_EQ(missing.err, "tricklet-cli annotate: no-such-file.pbn: File could not be opened.\n");
   const CommandRun notPbn = runCommand(runAnnotate, {"-", "-o", "-"}, "[Board \"1\"\n");
   EXPECT_EQ(notPbn.status, 1);
-  EXPECT_EQ(notPbn.err, "tricklet-cli annotate: -: File is not a valid PBN file.\n");
+  EXPECT_EQ(
+      notPbn.err,
+      "tricklet-cli annotate: -: File is not a valid PBN file. (line 1, column 1: a tag needs "
+      "a name, a value in quotes and a closing bracket)\n");
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // four-card end positions, an invalid deal and a recorded play with a costly lead.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "cli/commands.h"
@@ -26,8 +29,8 @@ std::string jsonLine(const std::string& output, int line) {
 TEST(TableFiles, JsonNamesFileGameAndBoardWithPar) {
   const CommandRun run = runCommand(runTable, {"--json", "--par", CLUB_NIGHT});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err,
-            "tricklet-cli table: " + CLUB_NIGHT + ": game 2 (board 2): Deal is invalid.\n");
+  EXPECT_EQ(run.err, "tricklet-cli table: " + CLUB_NIGHT +
+                         ": game 2 (board 2): Deal is invalid: W's hand is empty\n");
   EXPECT_EQ(jsonLine(run.out, 0),
             "{\"file\":" + ("\"" + CLUB_NIGHT + "\"") +
                 ",\"game\":1,\"board\":\"1\",\"deal\":\"N:AKQJT98765432... .AKQJT98765432.. "
@@ -49,7 +52,9 @@ TEST(TableFiles, HashValuesAreCopiedFromEarlierGames) {
   const std::string file = std::string(TRICKLET_TEST_DATA) + "/cli/copied_values.pbn";
   const CommandRun table = runCommand(runTable, {"--json", "--par", file});
   EXPECT_EQ(table.status, 1);
-  EXPECT_EQ(table.err, "tricklet-cli table: " + file + ": game 1 (board #): Deal is invalid.\n");
+  EXPECT_EQ(table.err, "tricklet-cli table: " + file +
+                           ": game 1 (board #): Deal is invalid: '#' copies the deal of an earlier "
+                           "game, and there is none\n");
   const std::string deal =
       "\"deal\":\"N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432\"";
   const std::string vulnerablePar = "\"par\":{\"score\":2210,\"contracts\":[\"7S N\",\"7S S\"]}}";
@@ -95,7 +100,9 @@ TEST(TableFiles, FileFailuresAreNamedAndTheRestIsAnalysed) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err.find("tricklet-cli table: no-such-file.pbn: File could not be opened.\n"
                          "tricklet-cli table: " +
-                         UNCLOSED_TAG + ": File is not a valid PBN file.\n"),
+                         UNCLOSED_TAG +
+                         ": File is not a valid PBN file. (line 2, column 1: a tag needs a name, a "
+                         "value in quotes and a closing bracket)\n"),
             0u)
       << run.err;
   EXPECT_NE(run.out.find("\"game\":5"), std::string::npos);
@@ -132,6 +139,47 @@ TEST(TableFiles, TheFirstOfTwoDealTagsIsTheGamesDeal) {
             " S   1   1   1   1   1\n"
             " E   0   0   0   0   0\n"
             " W   0   0   0   0   0\n");
+}
+
+// Every refused deal says which rule it broke.
+TEST(TableFiles, ARefusedDealNamesTheRuleItBroke) {
+  const struct {
+    const char* deal;
+    const char* message;
+  } cases[] = {
+      {"N:AK... K... Q... J...", "Deal is invalid: SK is given twice (to N and to E)"},
+      {"N:- AKQJT98765432... .AKQJT98765432.. -", "cannot analyse a deal with unknown hands"},
+      {"N:A... K... Q... -", "cannot analyse a deal with unknown hands"},
+      {"N:AKQJT98765432.2 .AKQJT9876543 ..AKQJT98765432 -",
+       "Deal is invalid: N's hand has more than 13 cards"},
+      {"N:AK... .K.. ..Q. ...J",
+       "Deal is invalid: hands of different lengths (E's hand has 1, the first hand 2)"},
+      {"N:A... K... Q... J... ", "Deal is invalid: text after the fourth hand"},
+      {"N:A... K... Q... J.X.", "Deal is invalid: 'X' in W's hand is not a card"},
+      {"4:A... K... Q... J...", "Deal is invalid: it does not begin with a seat letter and ':'"},
+      {"N:A.... K... Q... J...", "Deal is invalid: N's hand has more than four suits"},
+  };
+  for (const auto& test : cases) {
+    const CommandRun run =
+        runCommand(runTable, {"-"}, std::string("[Deal \"") + test.deal + "\"]\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, std::string("tricklet-cli table: -: game 1: ") + test.message + "\n");
+  }
+}
+
+TEST(TableFiles, AFileBeyondTheReadersOffsetsIsTooLarge) {
+  const std::filesystem::path huge =
+      std::filesystem::temp_directory_path() / "tricklet-table-too-large.pbn";
+  std::ofstream(huge, std::ios::binary) << "[Deal \"N:A... K... Q... J...\"]\n";
+  std::filesystem::resize_file(huge, (std::uintmax_t{11} << 28));  // 2.75 GiB, sparse
+  const CommandRun table = runCommand(runTable, {huge.u8string()});
+  const CommandRun list = runCommand(runList, {huge.u8string()});
+  std::filesystem::remove(huge);
+  EXPECT_EQ(table.status, 1);
+  EXPECT_EQ(table.err,
+            "tricklet-cli table: " + huge.u8string() + ": File is too large (over 2 GiB)\n");
+  EXPECT_EQ(list.err,
+            "tricklet-cli list: " + huge.u8string() + ": File is too large (over 2 GiB)\n");
 }
 
 TEST(TableFiles, BadOptionValuesAreUsageErrors) {
@@ -213,6 +261,40 @@ TEST(Review, GamesWithoutAContractAreNotedAndDoNotFail) {
   EXPECT_EQ(run.err, "tricklet-cli review: " + CLUB_NIGHT +
                          ": game 1 (board 1): no contract recorded; nothing to review\n");
   EXPECT_EQ(run.out, "");
+}
+
+TEST(Review, AGameNumberBeyondTheFileFails) {
+  const CommandRun run = runCommand(runReview, {"--game", "99", CLUB_NIGHT, "-"},
+                                    "[Deal \"N:A... K... Q... J...\"]\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tricklet-cli review: " + CLUB_NIGHT +
+                         ": game 99 not found (the file has 5 games)\n"
+                         "tricklet-cli review: -: game 99 not found (the file has 1 game)\n");
+  EXPECT_EQ(run.out, "");
+}
+
+// Values the window passes over in silence stop the review of their game, named.
+TEST(Review, NamesAnInvalidContractDeclarerOrPlay) {
+  const std::string deal = "[Deal \"N:A... K... Q... J...\"]\n";
+  const struct {
+    std::string tags;
+    const char* message;
+  } cases[] = {
+      {"[Contract \"8NT\"]\n[Declarer \"N\"]\n", "Contract '8NT' is not a contract"},
+      {"[Contract \"4SXXX\"]\n[Declarer \"N\"]\n", "Contract '4SXXX' is not a contract"},
+      {"[Contract \"3N\"]\n", "Contract '3N' is not a contract"},
+      {"[Contract \"1S\"]\n[Declarer \"NS\"]\n", "Declarer 'NS' is not a seat"},
+      {"[Contract \"1S\"]\n[Declarer \"N\"]\n[Play \"Q\"]\n", "Play 'Q' is not a seat"},
+      {"[Contract \"1S\"]\n[Declarer \"N\"]\n[Play \"E\"]\nS10 SA - SQ\n",
+       "Play: 'S10' is not a card"},
+  };
+  for (const auto& test : cases) {
+    const CommandRun run = runCommand(runReview, {"-"}, deal + test.tags);
+    EXPECT_EQ(run.status, 1) << test.message;
+    EXPECT_EQ(run.err, std::string("tricklet-cli review: -: game 1: ") + test.message + "\n");
+  }
+  const CommandRun passed = runCommand(runReview, {"-"}, deal + "[Contract \"Pass\"]\n");
+  EXPECT_EQ(passed.status, 0) << passed.err;
 }
 
 TEST(Review, UsageErrors) {

@@ -60,9 +60,46 @@ TEST(ListCommand, ReportsAFailedFileByNameAndListsTheOthers) {
                          fixture("missing.pbn") +
                          ": File could not be opened.\n"
                          "tricklet-cli list: " +
-                         fixture("") + ": File could not be read.\n");
+                         fixture("") + ": File could not be opened (permission denied)\n");
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3);
   EXPECT_EQ(run.out.rfind(good + "  1  @91  ", 0), 0u);
+}
+
+TEST(ListCommand, StandardInputIsAFileToo) {
+  const CommandRun run =
+      runCommand(runList, {"-"}, "[Board \"4\"]\r\n[Deal \"N:A... K... Q... J...\"]\r\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "-  1  @0  4: (No Description)\n");
+}
+
+// A syntax fault is placed by the reader's own line ends, CR CR LF included.
+TEST(ListCommand, NamesTheLineAndColumnOfATagThatIsNotClosed) {
+  const struct {
+    std::string text;
+    const char* place;
+  } cases[] = {
+      {"[Event \"x\"]\r\n[Deal \"N:A... K... Q... J...\"] [Board \"1\"\r\n", "line 2, column 32"},
+      {"\r\r\n\r\r\n[Deal \"N:A... K... Q... J...\"\r\r\n", "line 3, column 1"},
+      {"% a\r{\n\n}[Deal", "line 4, column 2"},
+  };
+  for (const auto& test : cases) {
+    const CommandRun run = runCommand(runList, {"-"}, test.text);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, std::string("tricklet-cli list: -: File is not a valid PBN file. (") +
+                           test.place +
+                           ": a tag needs a name, a value in quotes and a closing bracket)\n");
+  }
+}
+
+// Escape sequences, bells and backspaces in tags reach the terminal as text.
+TEST(ListCommand, ShowsControlCharactersEscaped) {
+  const CommandRun run = runCommand(
+      runList, {"-"},
+      "[Event \"\x1b[2Jgone\x07\x08\"]\n[West \"a\x7f\"]\n[Deal \"N:A... K... Q... J...\"]\n");
+  EXPECT_EQ(run.out, "-  1  @0  \\x1b[2Jgone\\x07\\x08  (West: a\\x7f)\n");
+  const CommandRun json =
+      runCommand(runList, {"--json", "-"}, "[Event \"\x1b\"]\n[Deal \"N:A... K... Q... J...\"]\n");
+  EXPECT_NE(json.out.find("\"description\":\"\\u001b\""), std::string::npos) << json.out;
 }
 
 TEST(ListCommand, UsageErrors) {

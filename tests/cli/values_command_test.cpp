@@ -81,7 +81,8 @@ TEST(ValuesCommand, BatchAnswersTheGoodLinesAndNamesTheBadOnes) {
             "tricklet-cli values: line 7: played card 1 (S3): not held by N\n"
             "tricklet-cli values: line 8: 'S10' is not a card (write cards as SA, HT, C2)\n"
             "tricklet-cli values: line 9: malformed query: expected DEAL|STRAIN|LEADER|PLAYED\n"
-            "tricklet-cli values: line 10: not a valid PBN deal: 'N:AK.2.. 32..2. 54...2'\n");
+            "tricklet-cli values: line 10: not a valid PBN deal: 'N:AK.2.. 32..2. 54...2': W's "
+            "hand is empty\n");
 }
 
 TEST(ValuesCommand, SingleQueryErrorsFailWithStatusOne) {

@@ -15,6 +15,7 @@ struct FaultCase {
   const char* name;
   Texts texts;
   int messageId;
+  Seat faultSeat;  // the hand the dialog points the user to
 };
 
 class ParseHandsFault : public ::testing::TestWithParam<FaultCase> {};
@@ -22,6 +23,7 @@ class ParseHandsFault : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(ParseHandsFault, ReportsTheFirstFault) {
   const HandsParse parse = parseHands(GetParam().texts);
   EXPECT_EQ(parse.messageId, GetParam().messageId);
+  EXPECT_EQ(parse.faultSeat, GetParam().faultSeat);
   EXPECT_EQ(parse.handSize, 0);
   EXPECT_EQ(parse.owners, noOwners()) << "nothing of a failed parse survives";
 }
@@ -31,31 +33,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"SameTextEverywhere",
                   {FULL_SUIT, FULL_SUIT, FULL_SUIT, FULL_SUIT},
-                  IDS_CARD_USED_TWICE},
-        FaultCase{"TenWrittenAsDigits", {u"A10", u"", u"", u""}, IDS_INVALID_CHARACTER},
-        FaultCase{"BlankBetweenCards", {u"A K", u"", u"", u""}, IDS_INVALID_CHARACTER},
-        FaultCase{"NonAscii", {u"A\u00c4", u"", u"", u""}, IDS_INVALID_CHARACTER},
+                  IDS_CARD_USED_TWICE,
+                  NORTH},
+        FaultCase{"TenWrittenAsDigits", {u"A10", u"", u"", u""}, IDS_INVALID_CHARACTER, WEST},
+        FaultCase{"BlankBetweenCards", {u"2", u"3", u"A K", u""}, IDS_INVALID_CHARACTER, EAST},
+        FaultCase{"NonAscii", {u"A\u00c4", u"", u"", u""}, IDS_INVALID_CHARACTER, WEST},
         // The fourth "." fails although no fifth suit follows it.
-        FaultCase{"FourthDot", {u"A.K.Q.J.", u"", u"", u""}, IDS_TOO_MANY_SUITS},
+        FaultCase{"FourthDot", {u"2", u"3", u"4", u"A.K.Q.J."}, IDS_TOO_MANY_SUITS, SOUTH},
         // A fourteenth card that is also a duplicate reports the duplicate.
-        FaultCase{"FourteenthIsDuplicate", {FULL_SUIT + u"A", u"", u"", u""}, IDS_CARD_USED_TWICE},
-        FaultCase{"FourteenthCard", {FULL_SUIT + u".2", u"", u"", u""}, IDS_TOO_MANY_CARDS},
+        FaultCase{
+            "FourteenthIsDuplicate", {FULL_SUIT + u"A", u"", u"", u""}, IDS_CARD_USED_TWICE, WEST},
+        FaultCase{"FourteenthCard", {FULL_SUIT + u".2", u"", u"", u""}, IDS_TOO_MANY_CARDS, WEST},
         // West and North blank: reported when North's text ends, before East is read.
-        FaultCase{"TwoBlank", {u"", u"...", u"X", u"X"}, IDS_MORE_THAN_ONE_EMPTY},
+        FaultCase{"TwoBlank", {u"", u"...", u"X", u"X"}, IDS_MORE_THAN_ONE_EMPTY, NORTH},
         FaultCase{"DifferentSizes",
                   {FULL_SUIT, u".AKQJT98765432", u"..AK", u""},
-                  IDS_DIFFERENT_CARD_COUNTS},
-        FaultCase{
-            "SizeFaultBeforeLaterCharacter", {u"AK", u".A", u"X", u""}, IDS_DIFFERENT_CARD_COUNTS},
+                  IDS_DIFFERENT_CARD_COUNTS,
+                  EAST},
+        FaultCase{"SizeFaultBeforeLaterCharacter",
+                  {u"AK", u".A", u"X", u""},
+                  IDS_DIFFERENT_CARD_COUNTS,
+                  NORTH},
+        // Found after the last text; the blank hand is the one to fill in.
         FaultCase{"BlankInPartialDeal",
-                  {u"AKQJT", u".AKQJT", u"..AKQJT", u""},
-                  IDS_BLANK_IN_PARTIAL_DEAL}),
+                  {u"AKQJT", u"", u"..AKQJT", u"...AKQJT"},
+                  IDS_BLANK_IN_PARTIAL_DEAL,
+                  NORTH}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
 
 TEST(ParseHands, ReadsSuitsInOrderInEitherCase) {
   Texts texts{u"aKqJ.T98765432", u".AKQJ.AKQJT9876", u"T98765432..5432", u"...AKQJT98765432"};
   const HandsParse full = parseHands(texts);
   ASSERT_EQ(full.messageId, 0);
+  EXPECT_EQ(full.faultSeat, NO_SEAT);
   EXPECT_EQ(full.handSize, 13);
   for (Rank rank : {ACE, 11, 10, 9}) EXPECT_EQ(full.owners[cardOf(SPADES, rank)], WEST);
   EXPECT_EQ(full.owners[cardOf(HEARTS, TEN)], WEST);

@@ -141,6 +141,9 @@ double_click() {  # x y in screen coordinates
   sleep 0.3
 }
 
+# Keys reach the X window under the pointer: without a window manager the X input focus stays
+# PointerRoot and Wine never moves it, so a key pressed while the pointer rests outside the
+# program's windows is lost, whatever window has the focus inside the program.
 press() {  # key...
   xdotool key --clearmodifiers "$@"
   sleep 0.3

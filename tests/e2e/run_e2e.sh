@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # shellcheck disable=SC2046  # coordinates are passed on as separate words
 # End-to-end tests: tricklet.exe started under Wine as a user starts it (no argument, a one-game
-# file, a multi-game file, a broken file), driven with real clicks and keys, and checked by
-# reading the screen back at points of the table geometry.
+# file, a multi-game file, a broken file, a LIN file chosen in the Open File dialog), driven
+# with real clicks and keys, and checked by reading the screen back at points of the table
+# geometry.
 # Usage (inside tools/wine-session.sh): run_e2e.sh TRICKLET_EXE FIXTURE_FOLDER [ARTIFACT_FOLDER]
 set -u
 exe=$1
@@ -45,13 +46,27 @@ about_box() {
   wait_for_window_gone About 10
 }
 
+# Escape closes the system menu but, as on Windows, leaves the window in menu mode on the
+# system menu (Down would open it again); a second Escape leaves menu mode and the keys are
+# the window's again.
+system_menu_escape() {
+  press alt+space
+  press Escape Escape
+  press F2
+  window_appears "New Deal" 10 || return 1
+  press Escape
+  wait_for_window_gone "New Deal" 10
+}
+
 new_deal_invalid() {
   press F2
   window_appears "New Deal" 10 || return 1
-  type_text "AKQJ10"
+  type_text "AKQJ"
+  press Tab
+  type_text "10"
   press Return
   window_appears "New Deal Error" 10 || return 1
-  message_box_shown "Invalid character." || return 1
+  message_box_shown "North\\r\\nInvalid character." || return 1  # the hand, then the fault
   press Return
   wait_for_window_gone "New Deal Error" 10 || return 1
   # The dialog stays open with the texts as typed; Escape leaves it without a deal.
@@ -98,7 +113,8 @@ scenario_no_argument() {
   check "only the six buttons are drawn, on green (0,128,0)" wait_until 10 startup_shows_only_buttons
   check "without a deal Back, Forward, To Start and Replay look disabled" buttons_are 0000
   check "the system menu opens the About box, Escape closes it" about_box
-  check "a hand with an invalid character shows \"Invalid character.\" under \"New Deal Error\"" \
+  check "after the system menu is left with Escape, F2 opens the New Deal dialog" system_menu_escape
+  check "an invalid character in North's hand shows \"North\", \"Invalid character.\" (\"New Deal Error\")" \
     new_deal_invalid
   capture
   check "a cancelled New Deal dialog leaves the table empty" hand_is_empty 0
@@ -265,6 +281,59 @@ rows_listed() {  # dialog count: sets rows
   [ ${#rows[@]} -eq "$2" ]
 }
 
+# The dialog lies inside the main window's client area, below the buttons. Without a window
+# manager the main window stands at the screen's origin, so its client offset is the frame
+# and caption that the dialog has too.
+dialog_over_table() {  # dialog
+  local geometry runs buttons_bottom
+  read -r -a geometry <<<"$(window_geometry "$1")"
+  capture
+  mapfile -t runs < <(non_felt_runs column 20 0 200)
+  [ ${#runs[@]} -ge 3 ] || return 1
+  buttons_bottom=${runs[2]#* }
+  [ $((geometry[0] - CLIENT_X)) -ge "$CLIENT_X" ] &&
+    [ $((geometry[0] + geometry[2] + CLIENT_X)) -le $((CLIENT_X + CLIENT_WIDTH)) ] &&
+    [ $((geometry[1] + geometry[3] + CLIENT_X)) -le $((CLIENT_Y + CLIENT_HEIGHT)) ] &&
+    [ $((geometry[1] - CLIENT_Y)) -gt $((CLIENT_Y + buttons_bottom)) ]
+}
+
+# The first row is selected: its line is drawn in the selection colours, so the dark text
+# bands are the header and the other two games, and the selected line lies between them.
+first_row_selected() {  # dialog
+  local geometry header_bottom second_top
+  rows_listed "$1" 3 || return 1
+  read -r -a geometry <<<"$(window_geometry "$1")"
+  header_bottom=${rows[0]#* }
+  second_top=${rows[1]% *}
+  local band="40x$((second_top - header_bottom))+$((geometry[0] + 20))+$header_bottom"
+  import -window root -crop "$band" \
+    +repage -depth 8 "$E2E_WORK_DIR/row.ppm" 2>/dev/null
+  convert "$E2E_WORK_DIR/row.ppm" -unique-colors txt:- 2>/dev/null | awk 'NR > 1 {print $3}' |
+    grep -qvx '#FFFFFF'
+}
+
+# The Cancel button from its place in the dialog template (356, 182; 60 x 14 of 420 x 200).
+click_cancel() {  # dialog
+  local geometry
+  read -r -a geometry <<<"$(window_geometry "$1")"
+  xdotool mousemove --sync $((geometry[0] + geometry[2] * 386 / 420)) \
+    $((geometry[1] + geometry[3] * 189 / 200)) click 1
+  sleep 0.3
+}
+
+keys_alive_after_cancel() {
+  press F2
+  window_appears "New Deal" 10 || return 1
+  press Escape
+  wait_for_window_gone "New Deal" 10
+}
+
+first_game_loaded() {  # a full deal without a recorded contract
+  local seat
+  for seat in 0 1 2 3; do hand_holds "$seat" 13 || return 1; done
+  contract_cells_solved -1
+}
+
 partial_deal_loaded() {
   local seat
   for seat in 0 1 2 3; do hand_holds "$seat" 4 || return 1; done
@@ -279,12 +348,28 @@ scenario_multi_game() {
   dialog=$(wait_for_window "Load Deal" 20)
   check "the Load Deal dialog opens" test -n "$dialog"
   [ -n "$dialog" ] || { stop_tricklet; return; }
-  # The header and three rows; Wine may still be drawing the list when the dialog maps.
-  check "the list shows the three games" wait_until 10 rows_listed "$dialog" 4
-  if [ ${#rows[@]} -ge 3 ]; then
+  check "it lies inside the main window, below the buttons" dialog_over_table "$dialog"
+  # Wine may still be drawing the list when the dialog maps.
+  check "the list shows the three games, the first one selected" \
+    wait_until 10 first_row_selected "$dialog"
+  click_cancel "$dialog"
+  check "the Cancel button hides the dialog" wait_for_window_gone "Load Deal" 10
+  check "the keys work at once: F2 opens the New Deal dialog, Escape closes it" \
+    keys_alive_after_cancel
+  press F3
+  dialog=$(wait_for_window "Load Deal" 10)
+  check "F3 shows the dialog again" test -n "$dialog"
+  press Return
+  check "Enter loads the selected first game and hides the dialog" \
+    wait_for_window_gone "Load Deal" 10
+  check "the first game, a full deal, is on the table with its contract table" \
+    wait_until 60 first_game_loaded
+  press F3
+  dialog=$(wait_for_window "Load Deal" 10)
+  if [ -n "$dialog" ] && wait_until 10 rows_listed "$dialog" 3; then
     local geometry top bottom
     read -r -a geometry <<<"$(window_geometry "$dialog")"
-    read -r top bottom <<<"${rows[2]}"
+    read -r top bottom <<<"${rows[1]}"
     double_click $((geometry[0] + 60)) $(((top + bottom) / 2))
   fi
   check "a double click loads that game and hides the dialog" wait_for_window_gone "Load Deal" 10
@@ -320,11 +405,51 @@ scenario_broken_file() {
   stop_tricklet
 }
 
+# ---- scenario 5: a LIN file chosen with Open File; a board loads and Replay plays its play ----
+# tests/data/lin/vugraph.lin: board 7 in both rooms (4H by South; West leads D8, North D7, East D4, South D3
+# and West wins), board 8 passed out and with an illegal auction.
+
+after_first_trick() {
+  local seat
+  for seat in 0 1 2 3; do hand_holds "$seat" 12 || return 1; done
+  circles_are "$BEST|$WORSE|$PENDING" 0 12 0 1 2 3 4 5 6 7 8 9 10 11
+}
+
+scenario_lin_file() {
+  echo "-- a LIN file opened from the Load Deal dialog"
+  start_tricklet "$exe" || { E2E_FAILURES=$((E2E_FAILURES + 1)); return; }
+  press F3
+  local dialog rows
+  dialog=$(wait_for_window "Load Deal" 10)
+  check "F3 shows the Load Deal dialog" test -n "$dialog"
+  [ -n "$dialog" ] || { stop_tricklet; return; }
+  press alt+o
+  check "Open File shows the system's file dialog" window_appears "Open" 20
+  # The file dialog takes a typed path with backslashes only.
+  type_text "$(windows_path "$(cd "$fixtures/../../data/lin" && pwd)/vugraph.lin" | tr / '\\')"
+  press Return
+  check "the file dialog closes" wait_for_window_gone "Open" 20
+  # The first board is selected, so the dark text bands are the header and the other three.
+  check "the list shows the file's four boards" wait_until 10 rows_listed "$dialog" 4
+  press Return
+  check "Enter loads the first, the open room's board 7" wait_for_window_gone "Load Deal" 10
+  check "its contract table is solved" wait_until 90 contract_cells_solved 3
+  find_buttons
+  press Insert
+  check "Replay chooses the auction's contract: West to lead" \
+    wait_until 60 west_leads_with_circles "$BEST|$WORSE|$PENDING"
+  press Insert Insert Insert Insert
+  check "four more Replays play the recorded first trick; West, who won it, leads again" \
+    wait_until 60 after_first_trick
+  stop_tricklet
+}
+
 scenario_no_argument
 scenario_one_game
 scenario_squeeze
 scenario_multi_game
 scenario_broken_file
+scenario_lin_file
 
 if [ "$E2E_FAILURES" -gt 0 ]; then
   echo "$E2E_FAILURES end-to-end check(s) failed"

@@ -62,6 +62,54 @@ const QuickCase QUICK_CASES[] = {
      1,
      1},
     {"third hand overruffs", {"3..2.", "K..4.5", "A..3.4", "4.5.6."}, true, NORTH, "A", 1, 1, 0},
+    {"fourth hand wins with a master, crosses back and cashes",
+     {"..2.2", "2.A..", "3.2..", "A.3.."},
+     false,
+     NORTH,
+     "K",
+     0,
+     2,
+     1},
+    {"one more than the fourth hand's line gives",
+     {"..2.2", "2.A..", "3.2..", "A.3.."},
+     false,
+     NORTH,
+     "K",
+     0,
+     3,
+     0},
+    {"fourth hand's master, third hand following",
+     {"..2.", ".2.3.", ".3.4.", ".A.2."},
+     true,
+     NORTH,
+     "K",
+     1,
+     1,
+     1},
+    {"a void second hand discards under the fourth hand's master",
+     {"..2.2", ".A.3.", "3.2..", "A.3.."},
+     false,
+     NORTH,
+     "K",
+     0,
+     1,
+     1},
+    {"a void second hand discards, the fourth hand wins and cashes",
+     {"..2.2", ".2.3.", "3.3..", "A.K.."},
+     false,
+     NORTH,
+     "K",
+     0,
+     2,
+     1},
+    {"third hand ruffs the fourth hand's master",
+     {"..2.", ".2.3.", "3..4.", ".A.2."},
+     true,
+     NORTH,
+     "K",
+     1,
+     1,
+     0},
 };
 
 TEST(QuickTricks, CountsSureTricks) {
@@ -87,6 +135,72 @@ TEST(QuickTricks, ProofKeepsOnlyTheCashedRanksRelevant) {
   ASSERT_EQ(quickTricks(position, WEST, 0, 0, 3, out), 1);
   EXPECT_EQ(out[0], ranksBelow(ranks("A")));
   EXPECT_EQ(out[1], ALL_RANKS);
+}
+
+struct ThirdHandCase {
+  const char* name;
+  const char* hands[4];  // West, North, East, South; West led, North played, East to play
+  bool trumps;
+  int ledSuit;
+  Seat winningSeat;
+  const char* winningRank;
+  int target;
+  int proven;
+};
+
+const ThirdHandCase THIRD_HAND_CASES[] = {
+    {"third hand wins from the top and cashes",
+     {".3..", ".4..", "A.A..", "4.2.."},
+     false,
+     0,
+     NORTH,
+     "3",
+     2,
+     1},
+    {"one more than that", {".3..", ".4..", "A.A..", "4.2.."}, false, 0, NORTH, "3", 3, 0},
+    {"partner's card stands and partner cashes",
+     {".A..", ".4..", "3.2..", "4.3.."},
+     false,
+     0,
+     WEST,
+     "K",
+     2,
+     1},
+    {"the fourth hand beats partner's card",
+     {".A..", ".4..", "3.2..", "A.3.."},
+     false,
+     0,
+     WEST,
+     "K",
+     1,
+     0},
+    {"the fourth hand can ruff", {"..2.", "..4.", ".3.2.", "2..3."}, true, 1, WEST, "K", 1, 0},
+    {"a low ruff that nobody overruffs",
+     {"..2.", "..4.", "2..3.", ".3.4."},
+     true,
+     1,
+     NORTH,
+     "A",
+     1,
+     1},
+};
+
+TEST(ThirdHandQuickTricks, CountsSureTricksFromTheTrickInProgress) {
+  for (const ThirdHandCase& c : THIRD_HAND_CASES) {
+    SearchPosition position =
+        positionFromHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3], c.trumps);
+    const SearchTrick trick{2, c.ledSuit, c.winningSeat, ranks(c.winningRank), 1, 0};
+    IrrelevantRanks out = {1, 1, 1, 1};
+    EXPECT_EQ(thirdHandQuickTricks(position, EAST, trick, c.target, out), c.proven) << c.name;
+    if (!c.proven) {
+      EXPECT_EQ(out, (IrrelevantRanks{1, 1, 1, 1})) << c.name << ": out touched";
+    }
+  }
+  // Partner's king must stay above the fourth hand's cards.
+  SearchPosition position = positionFromHands(".A..", ".4..", "3.2..", "4.3..", false);
+  IrrelevantRanks out = allIrrelevant();
+  ASSERT_EQ(thirdHandQuickTricks(position, EAST, {2, 0, WEST, ranks("K"), 1, 0}, 1, out), 1);
+  EXPECT_EQ(out, (IrrelevantRanks{ranksBelow(ranks("K")), ALL_RANKS, ALL_RANKS, ALL_RANKS}));
 }
 
 TEST(DefenderTrumpTricks, CountsTopTrumpsOfTheSideNotOnLead) {

@@ -1,7 +1,11 @@
 // The engine against the plain reference solver on random end positions: every strain,
-// every position in a trick, tricks already played (so that rank compression matters), and
-// the contract table with full trick counts.
+// every position in a trick, tricks already played (so that rank compression matters), the
+// last tricks of full deals, and the contract table with full trick counts.
+// TRICKLET_REFERENCE_SCALE=N runs N times as many positions, for a long run by hand.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "engine/trick_count.h"
 #include "engine_fixture.h"
@@ -31,13 +35,20 @@ EnginePosition randomPosition(std::mt19937& random, int cardsPerHand, int maxLef
   return position;
 }
 
+int scaled(int positions) {
+  const char* scale = std::getenv("TRICKLET_REFERENCE_SCALE");
+  return scale ? positions * std::max(1, std::atoi(scale)) : positions;
+}
+
+// cardsPerHand 0 takes 1..6 cards a hand in turn.
 template <unsigned HOOKS>
-void expectReferenceCardValues(unsigned seed, int positions) {
+void expectReferenceCardValues(unsigned seed, int positions, int cardsPerHand = 0) {
   std::mt19937 random(seed);
   EngineFixture fixture;
+  positions = scaled(positions);
   for (int k = 0; k < positions; ++k) {
-    const int cardsPerHand = 1 + k % 6;
-    const EnginePosition position = randomPosition(random, cardsPerHand, 4);
+    const int cards = cardsPerHand ? cardsPerHand : 1 + k % 6;
+    const EnginePosition position = randomPosition(random, cards, 4);
     fixture.loadCardValuesJob(position);
     computeCardValuesWith<HOOKS>(*fixture.engine);
     ASSERT_EQ(fixture.engine->valuesReady[fixture.play.playIndex].load(), 1);
@@ -51,6 +62,10 @@ TEST(ReferenceComparison, CardValuesMatchOnRandomEndPositions) {
   expectReferenceCardValues<ALL_HOOKS>(1, 3000);
 }
 
+TEST(ReferenceComparison, CardValuesMatchInTheLastTricksOfFullDeals) {
+  expectReferenceCardValues<ALL_HOOKS>(6, 800, 13);
+}
+
 TEST(ReferenceComparison, CardValuesMatchWithoutHooks) {
   expectReferenceCardValues<NO_HOOKS>(2, 1000);
   expectReferenceCardValues<QUICK_TRICK_HOOKS>(3, 500);
@@ -60,7 +75,7 @@ TEST(ReferenceComparison, CardValuesMatchWithoutHooks) {
 TEST(ReferenceComparison, ContractTablesMatchWithFullCounts) {
   std::mt19937 random(5);
   EngineFixture fixture;
-  for (int k = 0; k < 250; ++k) {
+  for (int k = 0, deals = scaled(250); k < deals; ++k) {
     // Mostly small deals: the reference's cost grows steeply with the hand size.
     const int cardsPerHand = k % 25 == 0 ? 4 : 1 + k % 3;
     EnginePosition position;

@@ -129,7 +129,8 @@ TEST(ScanPbnGames, ListsGamesWithADealInFileOrderWithTheirOffsets) {
   const std::string game1 = "[Event \"A\"]\n" + DEAL_TAG;
   const std::string noDeal = "[Event \"##Club Night\"]\n[Site \"##Hall\"]\n";
   const std::string game2 = DEAL_TAG + "[North \"Nora\"]\n";
-  const std::string game3 = "[Event \"B\"]\n[Event \"C\"]\n[Site \"Lounge\"]\n" + DEAL_TAG;
+  const std::string game3 =
+      "[Event \"B\"]\n[Event \"C\"]\n[Site \"Lounge\"]\n[Board \"12a\"]\n" + DEAL_TAG;
   const std::string game4 = "[Event \"#\"]\n" + DEAL_TAG;
   const Scan scan =
       scanText(header + game1 + "\n" + noDeal + "\n" + game2 + "\n" + game3 + "\n" + game4);
@@ -147,6 +148,8 @@ TEST(ScanPbnGames, ListsGamesWithADealInFileOrderWithTheirOffsets) {
   EXPECT_EQ(scan.rows[2].position, offset);
   EXPECT_EQ(scan.rows[1].names[NORTH], "Nora");
   EXPECT_EQ(scan.rows[2].names[NORTH], "") << "names do not carry without ##";
+  EXPECT_EQ(scan.rows[1].board, "");
+  EXPECT_EQ(scan.rows[2].board, "12a") << "the board as written, which the description leaves out";
 }
 
 TEST(ScanPbnGames, TheFirstGameStartsAtOffsetZero) {
@@ -225,6 +228,7 @@ TEST(ScanPbnFile, ListsATournamentFileAndKeepsItOpen) {
   const auto& first = collector.rows[0];
   EXPECT_EQ(first.description, "2024.03.14 Bridgeclub K\xF6ln 1: Clubabend Paarturnier");
   EXPECT_EQ(first.names[WEST], "J\xFCrgen Wei\xDF") << "names stay Windows-1252 bytes";
+  EXPECT_EQ(first.board, "1");
   EXPECT_EQ(first.names[SOUTH],
             "\x8E"
             "ofie Dvorak");

@@ -68,14 +68,32 @@ TEST(ParsePbnDeal, ReadsAPartialDeal) {
 struct InvalidDeal {
   const char* name;
   std::string text;
+  DealFaultKind kind;
+  Seat seat;  // whose hand broke the rule
 };
 
 class ParsePbnDealFault : public ::testing::TestWithParam<InvalidDeal> {};
 
-TEST_P(ParsePbnDealFault, IsRejectedWithNothingOwned) {
+TEST_P(ParsePbnDealFault, IsRejectedWithNothingOwnedAndTheRuleItBroke) {
   CardOwners owners;
-  EXPECT_EQ(parsePbnDeal(GetParam().text.c_str(), owners), 0);
+  DealFault fault;
+  EXPECT_EQ(parsePbnDeal(GetParam().text.c_str(), owners, fault), 0);
   EXPECT_EQ(owners, noOwners());
+  EXPECT_EQ(fault.kind, GetParam().kind);
+  EXPECT_EQ(fault.seat, GetParam().seat);
+}
+
+TEST(ParsePbnDeal, NamesTheCardGivenTwiceAndTheHandSizes) {
+  CardOwners owners;
+  DealFault fault;
+  parsePbnDeal("N:AKQJ.T98.765.432 A98.765.432.AKQJ - -", owners, fault);
+  EXPECT_EQ(fault.card, cardOf(SPADES, ACE));
+  EXPECT_EQ(fault.otherSeat, NORTH);
+  parsePbnDeal("W:AK Q J T", owners, fault);
+  EXPECT_EQ(fault.cards, 1);
+  EXPECT_EQ(fault.handSize, 2);
+  parsePbnDeal("N:AKx", owners, fault);
+  EXPECT_EQ(fault.character, 'x');
 }
 
 const std::string N1 = "AKQJ.T98.765.432", N2 = "T98.765.432.AKQJ", N3 = "765.432.AKQJ.T98",
@@ -84,22 +102,36 @@ const std::string N1 = "AKQJ.T98.765.432", N2 = "T98.765.432.AKQJ", N3 = "765.43
 INSTANTIATE_TEST_SUITE_P(
     Faults, ParsePbnDealFault,
     ::testing::Values(
-        InvalidDeal{"Empty", ""},
-        InvalidDeal{"NoColon", "N " + N1 + " " + N2 + " " + N3 + " " + N4},
-        InvalidDeal{"BadSeat", "X:" + N1 + " " + N2 + " " + N3 + " " + N4},
-        InvalidDeal{"TwoSpaces", "N:" + N1 + "  " + N2 + " " + N3 + " " + N4},
-        InvalidDeal{"TrailingSpace", "N:" + N1 + " " + N2 + " " + N3 + " " + N4 + " "},
-        InvalidDeal{"MissingLastWithTrailingSpace", "N:" + N1 + " " + N2 + " " + N3 + " - "},
-        InvalidDeal{"FifthHand", "N:" + N1 + " " + N2 + " " + N3 + " " + N4 + " A"},
-        InvalidDeal{"ThreeHands", "N:" + N1 + " " + N2 + " " + N3},
-        InvalidDeal{"FourthDot", "N:AKQJ.T98.765.432. " + N2 + " " + N3 + " " + N4},
-        InvalidDeal{"CardTwice", "N:AKQJ.T98.765.432 A98.765.432.AKQJ " + N3 + " " + N4},
-        InvalidDeal{"FourteenCards", "N:AKQJT.T98.765.432 98.765.432.AKQJ " + N3 + " " + N4},
-        InvalidDeal{"TenAsDigits", "N:AKQJ.1098.765.432 " + N2 + " " + N3 + " " + N4},
-        InvalidDeal{"DifferentSizes", "N:AK Q J T"}, InvalidDeal{"EmptyHand", "N:. A K Q"},
-        InvalidDeal{"TwoMissingHands", "N:" + N1 + " - " + N3 + " -"},
-        InvalidDeal{"MissingHandInPartialDeal", "N:AK.Q.J. T9..8.7 .AK.Q.J -"},
-        InvalidDeal{"DashFollowedByCard", "N:-A " + N2 + " " + N3 + " " + N4}),
+        InvalidDeal{"Empty", "", DealFaultKind::NO_FIRST_SEAT, NO_SEAT},
+        InvalidDeal{"NoColon", "N " + N1 + " " + N2 + " " + N3 + " " + N4,
+                    DealFaultKind::NO_FIRST_SEAT, NORTH},
+        InvalidDeal{"BadSeat", "X:" + N1 + " " + N2 + " " + N3 + " " + N4,
+                    DealFaultKind::NO_FIRST_SEAT, NO_SEAT},
+        InvalidDeal{"TwoSpaces", "N:" + N1 + "  " + N2 + " " + N3 + " " + N4,
+                    DealFaultKind::EMPTY_HAND, EAST},
+        InvalidDeal{"TrailingSpace", "N:" + N1 + " " + N2 + " " + N3 + " " + N4 + " ",
+                    DealFaultKind::TEXT_AFTER_DEAL, NORTH},
+        InvalidDeal{"MissingLastWithTrailingSpace", "N:" + N1 + " " + N2 + " " + N3 + " - ",
+                    DealFaultKind::TEXT_AFTER_DEAL, NORTH},
+        InvalidDeal{"FifthHand", "N:" + N1 + " " + N2 + " " + N3 + " " + N4 + " A",
+                    DealFaultKind::TEXT_AFTER_DEAL, NORTH},
+        InvalidDeal{"ThreeHands", "N:" + N1 + " " + N2 + " " + N3, DealFaultKind::EMPTY_HAND, WEST},
+        InvalidDeal{"FourthDot", "N:AKQJ.T98.765.432. " + N2 + " " + N3 + " " + N4,
+                    DealFaultKind::TOO_MANY_SUITS, NORTH},
+        InvalidDeal{"CardTwice", "N:AKQJ.T98.765.432 A98.765.432.AKQJ " + N3 + " " + N4,
+                    DealFaultKind::CARD_TWICE, EAST},
+        InvalidDeal{"FourteenCards", "N:AKQJT.T98.765.432 98.765.432.AKQJ " + N3 + " " + N4,
+                    DealFaultKind::TOO_MANY_CARDS, NORTH},
+        InvalidDeal{"TenAsDigits", "N:AKQJ.1098.765.432 " + N2 + " " + N3 + " " + N4,
+                    DealFaultKind::BAD_CHARACTER, NORTH},
+        InvalidDeal{"DifferentSizes", "N:AK Q J T", DealFaultKind::DIFFERENT_LENGTHS, EAST},
+        InvalidDeal{"EmptyHand", "N:. A K Q", DealFaultKind::EMPTY_HAND, NORTH},
+        InvalidDeal{"TwoMissingHands", "N:" + N1 + " - " + N3 + " -", DealFaultKind::UNKNOWN_HANDS,
+                    WEST},
+        InvalidDeal{"MissingHandInPartialDeal", "N:AK.Q.J. T9..8.7 .AK.Q.J -",
+                    DealFaultKind::UNKNOWN_HANDS, WEST},
+        InvalidDeal{"DashFollowedByCard", "N:-A " + N2 + " " + N3 + " " + N4,
+                    DealFaultKind::BAD_CHARACTER, NORTH}),
     [](const ::testing::TestParamInfo<InvalidDeal>& param) {
       return std::string(param.param.name);
     });

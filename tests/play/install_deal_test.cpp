@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "play/board_position.h"
 #include "play/play_operations.h"
 #include "play_fixtures.h"
 
@@ -26,7 +27,7 @@ TEST(InstallChosenDeal, AFileGameShowsTheDealAndWaitsInTheTableWithTheRecordedGa
   EXPECT_EQ(game.facts.board, "4");
 
   EXPECT_EQ(game.display.handLayout[EAST * 13], card("SQ"));
-  for (int left : game.display.cardsLeft) EXPECT_EQ(left, 3);
+  for (Seat seat = 0; seat < 4; ++seat) EXPECT_EQ(cardsLeft(game.board, seat), 3);
   EXPECT_EQ(game.board.cardsPerHand, 3);
   EXPECT_EQ(game.play.playIndex, -1);
   EXPECT_EQ(game.play.contractFromTable, 1);
@@ -62,7 +63,7 @@ TEST(InstallChosenDeal, ATypedDealStartsTheTableOrTheTypedContract) {
     installChosenDeal(game, chosen);
 
     EXPECT_EQ(game.board.cardsPerHand, 3);
-    for (int left : game.display.cardsLeft) EXPECT_EQ(left, 3);
+    for (Seat seat = 0; seat < 4; ++seat) EXPECT_EQ(cardsLeft(game.board, seat), 3);
     EXPECT_EQ(game.play.playIndex, c.playIndex);
     if (c.playIndex == 0) {
       EXPECT_EQ(game.play.toMove, c.toMove);

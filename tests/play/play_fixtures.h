@@ -59,12 +59,7 @@ struct CountingGame {
   Game game{notes.recorder()};
 
   // What the window does when it installs a deal.
-  void showDeal(const CardOwners& owners) {
-    buildHandLayout(owners, game.display.handLayout);
-    int cards = 0;
-    for (int owner : owners) cards += owner >= 0;
-    for (int& left : game.display.cardsLeft) left = cards / 4;
-  }
+  void showDeal(const CardOwners& owners) { buildHandLayout(owners, game.display.handLayout); }
 };
 
 // The position and the trick in progress, for comparing two moments of a game. Between

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "play/board_position.h"
 #include "play_fixtures.h"
 
 namespace tricklet {
@@ -131,6 +132,18 @@ TEST(Navigation, BackAndForwardOverATrickBoundaryRestoreThePositionWithoutSearch
   EXPECT_EQ(session.notes.done, searches) << "every position on the way was complete";
 }
 
+// What each hand shows follows the board, whatever the suit rotation of the contract.
+TEST(CardsLeft, CountTheCardsStillHeldThroughPlayAndBack) {
+  CountingGame session;
+  Game& game = session.game;
+  startWithContract(game, WEST, HEARTS, threeCardDeal());
+  ASSERT_TRUE(playCard(game, card("S2")));
+  EXPECT_EQ(cardsLeft(game.board, WEST), 2);
+  for (Seat seat : {NORTH, EAST, SOUTH}) EXPECT_EQ(cardsLeft(game.board, seat), 3);
+  takeBack(game);
+  EXPECT_EQ(cardsLeft(game.board, WEST), 3);
+}
+
 TEST(Navigation, PlayingAnotherCardAfterBackCutsTheHistory) {
   CountingGame session;
   Game& game = session.game;
@@ -217,6 +230,32 @@ TEST(Navigation, FullDealLeaderIsTheDeclarersLeftHandOpponent) {
   chooseContract(game, SPADES, SOUTH);
   EXPECT_EQ(game.play.toMove, WEST);
   EXPECT_EQ(game.play.tricks[0].leader, WEST);
+}
+
+TEST(PlayAnalysis, NoneLeavesEveryAnalysisToTheCaller) {
+  CountingGame session;
+  Game& game = session.game;
+  game.playAnalysis = PlayAnalysis::NONE;
+  startWithoutContract(game, fixtures::fullDeal(), NO_SEAT, SPADES, 0, noRecordedPlay());
+  EXPECT_EQ(game.engine.contractTableReady, 0) << "no table job";
+  chooseContract(game, NOTRUMP, NORTH);
+  takeBack(game);
+  chooseContract(game, NOTRUMP, NORTH);
+
+  const CardOwners owners = threeCardDeal();
+  startWithContract(game, WEST, NOTRUMP, owners);
+  for (const char* name : {"S2", "S5", "SQ", "ST", "SJ"}) ASSERT_TRUE(playCard(game, card(name)));
+  takeBack(game);
+  goForward(game);
+  ASSERT_TRUE(goToStart(game));
+  goForward(game);
+  EXPECT_EQ(session.notes.done + session.notes.failed, 0);
+  EXPECT_EQ(game.engine.nodesSearched, 0u);
+  for (int row = 0; row <= 52; ++row) EXPECT_EQ(game.engine.valuesReady[row], 0) << row;
+
+  startCardValuesJob(game);
+  EXPECT_EQ(session.notes.done, 1) << "the one analysis asked for";
+  fixtures::expectValuesOfAFreshEngine(game, owners);
 }
 
 TEST(Replay, CursorFollowsTheRecordedPlayWhicheverCommandPlaysIt) {

@@ -28,9 +28,13 @@ struct SuggestCase {
 void showSouthToMove(Game& game, const std::vector<std::pair<const char*, int>>& cards,
                      bool leading) {
   CardOwners owners = noOwners();
-  for (const auto& [name, value] : cards) owners[card(name)] = SOUTH;
+  for (const auto& [name, value] : cards) {
+    const CardIndex held = card(name);
+    owners[held] = SOUTH;
+    game.board.hands[SOUTH][suitOf(held)] |= rankBit(held);
+    game.board.remaining[suitOf(held)] |= rankBit(held);
+  }
   buildHandLayout(owners, game.display.handLayout);
-  game.display.cardsLeft[SOUTH] = static_cast<int>(cards.size());
   game.play.playIndex = ROW;
   game.play.toMove = SOUTH;
   game.play.positionInTrick = leading ? 0 : 2;
@@ -84,7 +88,7 @@ TEST(SuggestCardWithoutValues, HighlightsNothingUntilTheValuesAreComplete) {
   EXPECT_EQ(game.values.selectedSlot, -1);
 
   game.engine.valuesReady[ROW] = 1;
-  game.display.cardsLeft[SOUTH] = 0;  // as after the last card
+  for (SuitMask& suit : game.board.remaining) suit = 0;  // as after the last card
   computeDisplayValues(game);
   EXPECT_EQ(game.values.bestValue, 1);
   suggestCard(game);

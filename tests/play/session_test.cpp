@@ -27,14 +27,13 @@ class Session : public ::testing::Test {
     suggestCard(game);
   }
 
-  // Enter on the suggested card, with the window's bookkeeping of cardsLeft.
+  // Enter on the suggested card.
   void playSuggestedCard() {
     ASSERT_GE(game.values.selectedSlot, 0);
     const Seat mover = game.play.toMove;
     const CardIndex chosen = game.display.handLayout[mover * 13 + game.values.selectedSlot];
     ASSERT_EQ(game.values.slotValues[game.values.selectedSlot], game.values.bestValue);
     ASSERT_TRUE(playCard(game, chosen));
-    --game.display.cardsLeft[mover];
     game.values.selectedSlot = -1;
   }
 
@@ -82,13 +81,11 @@ TEST_F(Session, TableContractPlayBackForwardAndToStart) {
   for (int back = 5; back >= 3; --back) {
     ASSERT_TRUE(canGoBack(game));
     takeBack(game);
-    ++game.display.cardsLeft[game.play.toMove];
     settle();
     EXPECT_EQ(game.values.bestValue, bestValues[back]) << "Back to card " << back;
   }
   for (int forward = 4; forward <= 6; ++forward) {
     ASSERT_TRUE(canGoForward(game));
-    --game.display.cardsLeft[game.play.toMove];
     goForward(game);
     settle();
     EXPECT_EQ(game.values.bestValue, bestValues[forward]) << "Forward to card " << forward;
@@ -96,7 +93,6 @@ TEST_F(Session, TableContractPlayBackForwardAndToStart) {
   ASSERT_NO_FATAL_FAILURE(expectValuesOfAFreshEngine(game, owners));
 
   ASSERT_TRUE(goToStart(game));
-  for (int& left : game.display.cardsLeft) left = game.board.cardsPerHand;
   settle();
   EXPECT_EQ(game.play.playIndex, -1);
   EXPECT_EQ(game.values.contractLevels[SPADES][SOUTH], southSpades);
