@@ -26,6 +26,7 @@ struct ToolbarButton {
   const wchar_t* caption;
   int pressed;
   int commandId;
+  int enabled;  // 0 while its command cannot act; drawn disabled
 };
 
 struct DrawingResources {

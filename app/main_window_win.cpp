@@ -156,6 +156,7 @@ LRESULT onCreate(HWND window) {
   app.loadDealDialog = createLoadDealDialog(app.appInstance, window);
   if (!app.loadDealDialog) return -1;
   layoutButtons(window);
+  refreshButtonStates();
   HMENU systemMenu = GetSystemMenu(window, FALSE);
   wchar_t about[64];
   if (LoadStringW(app.appInstance, IDS_ABOUT_MENU, about, 64) == 0) about[0] = 0;
@@ -282,6 +283,7 @@ void drawButtonNow(int index) {
 void installDeal(const ChosenDeal& chosen, const wchar_t* sourceFile) {
   installChosenDeal(game(), chosen);
   updateWindowTitle(sourceFile);
+  refreshButtonStates();
   DisplayValues& values = game().values;
   values.selectedSlot = -1;
   values.selectedSeat = -1;
@@ -289,6 +291,16 @@ void installDeal(const ChosenDeal& chosen, const wchar_t* sourceFile) {
   invalidateTable();
   computeDisplayValues(game());
   suggestCard(game());
+}
+
+void refreshButtonStates() {
+  for (int i = 0; i < BUTTON_COUNT; ++i) {
+    ToolbarButton& button = app.toolbarButtons[i];
+    const int enabled = buttonCanAct(game(), i) ? 1 : 0;
+    if (button.enabled == enabled) continue;
+    button.enabled = enabled;
+    InvalidateRect(app.mainWindow, &button.rect, FALSE);
+  }
 }
 
 void pressButton(int index) {
@@ -357,6 +369,7 @@ void handleClick(int x, int y) {
       chooseWithRefresh(hit.strain, hit.seat);
       break;
     case TableHit::BUTTON:
+      if (!app.toolbarButtons[hit.button].enabled) break;
       releaseButton();
       pressButton(hit.button);
       app.trackedButton = hit.button;
@@ -388,9 +401,11 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_KEYDOWN:
       onKeyDown(wParam);
+      refreshButtonStates();
       return 0;
     case WM_COMMAND:
       onCommand(LOWORD(wParam));
+      refreshButtonStates();
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) != ID_ABOUT) break;
@@ -401,9 +416,11 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_LBUTTONDOWN:
       handleClick(x, y);
+      refreshButtonStates();
       return 0;
     case WM_LBUTTONUP:
       onLeftButtonUp();
+      refreshButtonStates();
       return 0;
     case WM_CAPTURECHANGED:
       onCaptureChanged();

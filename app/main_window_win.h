@@ -31,6 +31,8 @@ void selectPreviousCard();
 void selectNextCard();
 void selectContractCell(Seat seat, Strain strain);
 void pressButton(int index);
+// Draws again each button whose command became able or unable to act.
+void refreshButtonStates();
 void releaseButton();
 
 }  // namespace tricklet

@@ -153,6 +153,21 @@ bool isSeatVulnerable(const Game& game, Seat seat) {
          isVulnerable(vulnerability, sideOf(seat));
 }
 
+bool buttonCanAct(const Game& game, int button) {
+  switch (button) {
+    case 2:
+      return canGoBack(game);
+    case 3:
+      return canGoForward(game);
+    case 4:
+      return canGoToStart(game);
+    case 5:
+      return canReplay(game);
+    default:
+      return true;  // New and Load always can
+  }
+}
+
 int formatValue(int value, wchar_t text[4]) {
   if (value < 0) {
     text[0] = L'?';

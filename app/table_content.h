@@ -77,6 +77,10 @@ bool gamePar(const Game& game, ParResult& par);
 Seat gameDealer(const Game& game);
 bool isSeatVulnerable(const Game& game, Seat seat);
 
+// Whether a command button (by index: New, Load, Back, Forward, To Start, Replay) can act
+// now; one that cannot is drawn disabled.
+bool buttonCanAct(const Game& game, int button);
+
 // "?" for a negative value, else the decimal digits (at most "13").
 int formatValue(int value, wchar_t text[4]);
 

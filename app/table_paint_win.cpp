@@ -247,7 +247,13 @@ void drawButtonImage(HDC dc, const ToolbarButton& button) {
   SetTextColor(dc, colorRef(TEXT_COLOUR));
   HGDIOBJ previous = SelectObject(app.draw.scratchDc, button.mask);
   BitBlt(dc, x, y, BUTTON_IMAGE_SIZE, BUTTON_IMAGE_SIZE, app.draw.scratchDc, 0, 0, SRCAND);
-  SelectObject(app.draw.scratchDc, button.image);
+  if (button.enabled) {
+    SelectObject(app.draw.scratchDc, button.image);
+  } else {
+    // The image's shape in grey: the mask again, its drawn pixels in that colour.
+    SetBkColor(dc, colorRef(TEXT_COLOUR));
+    SetTextColor(dc, colorRef(DISABLED_IMAGE_COLOUR));
+  }
   BitBlt(dc, x, y, BUTTON_IMAGE_SIZE, BUTTON_IMAGE_SIZE, app.draw.scratchDc, 0, 0, SRCPAINT);
   SelectObject(app.draw.scratchDc, previous);
 }
@@ -261,7 +267,7 @@ void drawButtonCaption(HDC dc, const ToolbarButton& button, int themeState) {
     DrawThemeText(app.draw.buttonTheme, dc, 0, themeState, caption, -1, format, 0, &area);
   } else {
     if (button.pressed) OffsetRect(&area, 1, 1);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    SetTextColor(dc, GetSysColor(button.enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     DrawTextW(dc, caption, -1, &area, format);
   }
@@ -478,13 +484,14 @@ void refreshInfoPanel(HWND window) {
 
 void drawButton(HDC dc, const ToolbarButton& button) {
   FillRect(dc, &button.rect, app.draw.feltBrush);
+  // A button that cannot act keeps its raised face, with a grey image and caption.
   const int state = button.pressed ? TS_PRESSED : TS_HOT;
   if (app.draw.buttonTheme)
     DrawThemeBackground(app.draw.buttonTheme, dc, TP_BUTTON, state, &button.rect, nullptr);
   else
     drawClassicButton(dc, button);
   drawButtonImage(dc, button);
-  drawButtonCaption(dc, button, state);
+  drawButtonCaption(dc, button, button.enabled ? state : TS_DISABLED);
 }
 
 void paintTable(HWND window) {

@@ -277,11 +277,16 @@ bool canGoForward(const Game& game) {
   return beforeHistoryEnd(play);
 }
 
+bool canGoToStart(const Game& game) {
+  const PlayState& play = game.play;
+  if (game.board.cardsPerHand == 0) return false;
+  return play.contractFromTable == 1 ? play.playIndex >= 0 : play.playIndex > 0;
+}
+
 bool goToStart(Game& game) {
   PlayState& play = game.play;
-  if (game.board.cardsPerHand == 0) return false;
+  if (!canGoToStart(game)) return false;
   const bool tableMode = play.contractFromTable == 1;
-  if (tableMode ? play.playIndex < 0 : play.playIndex <= 0) return false;
   game.worker.stopAnalysis();
   clearPlayPosition(play);
   if (tableMode) {
@@ -316,12 +321,20 @@ CardIndex nextRecordedCard(const Game& game) {
   return card >= 0 && card < 52 ? card : NO_CARD;
 }
 
-bool replayNext(Game& game) {
+bool canReplay(const Game& game) {
   const PlayState& play = game.play;
   const RecordedGame& recorded = game.recorded;
   if (game.board.cardsPerHand == 0 || recorded.replayCursor != play.playIndex) return false;
+  if (play.playIndex < 0) return recorded.recordedDeclarer >= 0;
+  const CardIndex card = nextRecordedCard(game);
+  return card != NO_CARD && mayPlay(game, card);
+}
+
+bool replayNext(Game& game) {
+  const PlayState& play = game.play;
+  const RecordedGame& recorded = game.recorded;
+  if (!canReplay(game)) return false;
   if (play.playIndex < 0) {
-    if (recorded.recordedDeclarer < 0) return false;
     chooseContract(game, recorded.recordedStrain, recordedContractRow(game));
     return play.playIndex == 0;
   }

@@ -21,6 +21,9 @@ void goForward(Game& game);
 bool canGoBack(const Game& game);
 bool canGoForward(const Game& game);
 bool goToStart(Game& game);
+// Whether goToStart and replayNext would act.
+bool canGoToStart(const Game& game);
+bool canReplay(const Game& game);
 
 // The contract-table row that holds the recorded contract: the recorded declarer's in a full
 // deal; in an end position, where the chosen seat leads, the row of the seat that leads the

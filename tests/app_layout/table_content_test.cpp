@@ -250,5 +250,16 @@ TEST(InfoPanel, ParAndTricksComeFromTheExactTable) {
   EXPECT_FALSE(gamePar(game, par)) << "an end position has no par";
 }
 
+TEST(Buttons, OnlyThoseWhoseCommandCanActAreEnabled) {
+  fixtures::TableGame table;
+  Game& game = table.game;
+  EXPECT_TRUE(buttonCanAct(game, 0) && buttonCanAct(game, 1)) << "New and Load always";
+  for (int button = 2; button < BUTTON_COUNT; ++button)
+    EXPECT_FALSE(buttonCanAct(game, button)) << "no deal: " << button;
+  table.startTable(fixtures::threeCardDeal(), NORTH, NOTRUMP);
+  const bool inTable[4] = {false, false, false, true};  // Back, Forward, To Start, Replay
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(buttonCanAct(game, i + 2), inTable[i]) << i;
+}
+
 }  // namespace
 }  // namespace tricklet

@@ -111,6 +111,7 @@ scenario_no_argument() {
   check "the client area is ${CLIENT_WIDTH} x ${CLIENT_HEIGHT}" \
     test "$CLIENT_SEEN_WIDTH x $CLIENT_SEEN_HEIGHT" = "$CLIENT_WIDTH x $CLIENT_HEIGHT"
   check "only the six buttons are drawn, on green (0,128,0)" wait_until 10 startup_shows_only_buttons
+  check "without a deal Back, Forward, To Start and Replay look disabled" buttons_are 0000
   check "the system menu opens the About box, Escape closes it" about_box
   check "after the system menu is left with Escape, F2 opens the New Deal dialog" system_menu_escape
   check "an invalid character in North's hand shows \"North\", \"Invalid character.\" (\"New Deal Error\")" \
@@ -165,15 +166,19 @@ scenario_one_game() {
   check "each hand carries its seat and player; East deals; North-South vulnerable in red" \
     labels_of_one_game
   find_buttons
+  check "in the table only Replay can act" buttons_are 0001
   click $(contract_cell_centre 3 2 1)
   check "choosing South's diamond cell starts play: circles under West's cards" \
     wait_until 10 west_leads_with_circles "$BEST|$WORSE|$PENDING"
+  check "at the first card Back (to the table) and To Start can act, Forward cannot" \
+    wait_until 5 buttons_are 1011
   check "the circles get their values" wait_until 90 west_leads_with_circles "$BEST|$WORSE"
   click $(hand_card_point 0 13 7)
   check "clicking the club ace moves it to the trick and the circles to North" \
     wait_until 30 after_club_ace
   click_button "$BUTTON_BACK"
   check "Back takes the card back to West's hand" wait_until 30 back_at_first_lead
+  check "Forward can act again" wait_until 5 buttons_are 1111
   click_button "$BUTTON_FORWARD"
   check "Forward plays it again" wait_until 30 after_club_ace
   click_button "$BUTTON_TO_START"
@@ -244,6 +249,9 @@ scenario_squeeze() {
   local step
   for step in $(seq 1 20); do press Insert; done
   check "Replay plays the recorded game to its last card" wait_until 30 play_over
+  find_buttons
+  check "past the end Forward and Replay look disabled, Back and To Start do not" \
+    wait_until 5 buttons_are 1010
   stop_tricklet
 }
 

@@ -29,6 +29,8 @@ non_felt_runs() {  # "column X" or "row Y", from, to -> "start end" of each run 
 
 BUTTON_X=()
 BUTTON_Y=()
+BUTTON_LEFT=()
+BUTTON_TOP=()
 find_buttons() {
   local rows columns row column
   # Down to above the West label, which starts at y = 197.
@@ -36,6 +38,8 @@ find_buttons() {
   [ ${#rows[@]} -eq 3 ] || return 1
   BUTTON_X=()
   BUTTON_Y=()
+  BUTTON_LEFT=()
+  BUTTON_TOP=()
   for row in "${rows[@]}"; do
     read -r top bottom <<<"$row"
     mapfile -t columns < <(non_felt_runs row $(((top + bottom) / 2)) 0 250)
@@ -44,11 +48,38 @@ find_buttons() {
       read -r left right <<<"$column"
       BUTTON_X+=($(((left + right) / 2)))
       BUTTON_Y+=($(((top + bottom) / 2)))
+      BUTTON_LEFT+=("$left")
+      BUTTON_TOP+=("$top")
     done
   done
 }
 BUTTON_NEW=0 BUTTON_LOAD=1 BUTTON_BACK=2 BUTTON_FORWARD=3 BUTTON_TO_START=4 BUTTON_REPLAY=5
 click_button() { click "${BUTTON_X[$1]}" "${BUTTON_Y[$1]}"; }
+
+# A button's 20 x 20 image: its own colours while it can act, grey while it cannot.
+BUTTON_IMAGE_COLOUR=(- - FFFF00 FFFF00 FFFF00 00FFFF)
+DISABLED_GREY=808080
+button_image_rect() {  # button
+  local left=$((BUTTON_LEFT[$1] + 6)) top=$((BUTTON_TOP[$1] + 6))
+  echo "$left $top $((left + 20)) $((top + 20))"
+}
+button_enabled() {  # button
+  region_has "${BUTTON_IMAGE_COLOUR[$1]}" $(button_image_rect "$1") &&
+    ! region_has "$DISABLED_GREY" $(button_image_rect "$1")
+}
+button_disabled() {  # button
+  region_has "$DISABLED_GREY" $(button_image_rect "$1") &&
+    ! region_has "${BUTTON_IMAGE_COLOUR[$1]}" $(button_image_rect "$1")
+}
+# The four navigation buttons: "1" enabled, "0" disabled, for Back, Forward, To Start, Replay.
+buttons_are() {  # pattern, e.g. 0001
+  local i state
+  for i in 0 1 2 3; do
+    state=${1:i:1}
+    if [ "$state" = 1 ]; then button_enabled $((i + 2)) || return 1
+    else button_disabled $((i + 2)) || return 1; fi
+  done
+}
 
 # ---- probes of the table ----
 

@@ -289,6 +289,7 @@ TEST(Replay, CursorFollowsTheRecordedPlayWhicheverCommandPlaysIt) {
   EXPECT_EQ(game.recorded.replayCursor, 3);
 
   const std::vector<int> position = positionOf(game);
+  EXPECT_FALSE(canReplay(game)) << "the recorded heart is not South's";
   EXPECT_FALSE(replayNext(game)) << "South does not hold the recorded heart";
   EXPECT_EQ(positionOf(game), position);
 }
@@ -306,7 +307,13 @@ TEST(Replay, AWholeRecordedGameEndsAtTheLastCard) {
   ASSERT_TRUE(game.worker.startWorker());
   startWithoutContract(game, fixtures::fullDeal(), SOUTH, HEARTS, 4, recorded);
   EXPECT_EQ(recordedContractRow(game), SOUTH) << "a full deal's row is the declarer's";
-  for (int step = 0; step <= 52; ++step) ASSERT_TRUE(replayNext(game)) << step;
+  EXPECT_FALSE(canGoToStart(game)) << "already at the table";
+  for (int step = 0; step <= 52; ++step) {
+    ASSERT_TRUE(canReplay(game)) << step;
+    ASSERT_TRUE(replayNext(game)) << step;
+  }
+  EXPECT_FALSE(canReplay(game)) << "past the end";
+  EXPECT_TRUE(canGoToStart(game));
   EXPECT_EQ(game.play.playIndex, 52);
   EXPECT_EQ(game.play.trickNumber, 13);
   EXPECT_EQ(game.recorded.replayCursor, 52);
