@@ -15,6 +15,15 @@ bool voidWithTrumps(const SuitMask hand[4], int suit) { return !hand[suit] && ha
 
 void playLowest(SuitMask hand[4], int suit) { hand[suit] = clearLowestBit(hand[suit]); }
 
+// A discard for a proof: the lowest card of the longest suit spares the winners and entries
+// of the short ones.
+void discardFromLongest(SuitMask hand[4]) {
+  int longest = 0;
+  for (int suit = 1; suit < 4; ++suit)
+    if (bitCount(hand[suit]) > bitCount(hand[longest])) longest = suit;
+  playLowest(hand, longest);
+}
+
 }  // namespace
 
 int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int target, int& best,
@@ -171,9 +180,8 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
       playLowest(left, led);
       playLowest(p, led);
     } else {
-      // A void second hand without a ruff discards while partner's master wins; the
-      // lowest card of its longest suit goes, and partner leads on. With a ruff that only
-      // serves for the one trick needed.
+      // A void second hand without a ruff discards while partner's master wins, and
+      // partner leads on. With a ruff that only serves for the one trick needed.
       if (holdsTop(p[led], left[led] | leadCard) && !(trumps && voidWithTrumps(left, led)) &&
           (target == 1 || !trumps || !m[0])) {
         const SuitMask top = highestBit(p[led]);
@@ -183,10 +191,7 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
           return 1;
         }
         --target;
-        int longest = 0;
-        for (int suit = 1; suit < 4; ++suit)
-          if (bitCount(m[suit]) > bitCount(m[longest])) longest = suit;
-        playLowest(m, longest);
+        discardFromLongest(m);
         p[led] &= ~top;
         playLowest(left, led);
         std::swap(m, p);
