@@ -292,22 +292,30 @@ void drawCard(HDC dc, int x, int y, CardIndex card) {
   LineTo(dc, face.right, face.bottom);
 }
 
-void drawValueCircle(HDC dc, int value, HBRUSH fill, bool selected, Point place) {
-  const int left = place.x;
-  const int top = place.y;
+// Fills the shape that drawShape(dc, rect) outlines; a selected one gets a ring of the selection
+// colour, the fill one pixel inside it.
+template <typename DrawShape>
+void fillSelectable(HDC dc, const Rect& shape, HBRUSH fill, bool selected, DrawShape drawShape) {
   HGDIOBJ previousBrush;
   if (selected) {
     HGDIOBJ previousPen = SelectObject(dc, app.draw.selectionPen);
     previousBrush = SelectObject(dc, app.draw.selectionBrush);
-    Ellipse(dc, left, top, left + CIRCLE_SIZE, top + CIRCLE_SIZE);
+    drawShape(dc, shape);
     SelectObject(dc, previousPen);
     SelectObject(dc, fill);
-    Ellipse(dc, left + 1, top + 1, left + CIRCLE_SIZE - 1, top + CIRCLE_SIZE - 1);
+    drawShape(dc, Rect{shape.left + 1, shape.top + 1, shape.right - 1, shape.bottom - 1});
   } else {
     previousBrush = SelectObject(dc, fill);
-    Ellipse(dc, left, top, left + CIRCLE_SIZE, top + CIRCLE_SIZE);
+    drawShape(dc, shape);
   }
   SelectObject(dc, previousBrush);
+}
+
+void drawValueCircle(HDC dc, int value, HBRUSH fill, bool selected, Point place) {
+  const Rect circle{place.x, place.y, place.x + CIRCLE_SIZE, place.y + CIRCLE_SIZE};
+  fillSelectable(dc, circle, fill, selected, [](HDC target, const Rect& r) {
+    Ellipse(target, r.left, r.top, r.right, r.bottom);
+  });
   wchar_t text[4];
   const int length = formatValue(value, text);
   const SIZE size = textSize(dc, text, length);
@@ -317,21 +325,9 @@ void drawValueCircle(HDC dc, int value, HBRUSH fill, bool selected, Point place)
 
 void drawContractBox(HDC dc, const Rect& box, int level, Strain strain, HBRUSH fill,
                      bool ringRedSymbol, bool selected) {
-  const int left = box.left;
-  const int top = box.top;
-  HGDIOBJ previousBrush;
-  if (selected) {
-    HGDIOBJ previousPen = SelectObject(dc, app.draw.selectionPen);
-    previousBrush = SelectObject(dc, app.draw.selectionBrush);
-    RoundRect(dc, left, top, box.right, box.bottom, CELL_CORNER, CELL_CORNER);
-    SelectObject(dc, previousPen);
-    SelectObject(dc, fill);
-    RoundRect(dc, left + 1, top + 1, box.right - 1, box.bottom - 1, CELL_CORNER, CELL_CORNER);
-  } else {
-    previousBrush = SelectObject(dc, fill);
-    RoundRect(dc, left, top, box.right, box.bottom, CELL_CORNER, CELL_CORNER);
-  }
-  SelectObject(dc, previousBrush);
+  fillSelectable(dc, box, fill, selected, [](HDC target, const Rect& r) {
+    RoundRect(target, r.left, r.top, r.right, r.bottom, CELL_CORNER, CELL_CORNER);
+  });
 
   wchar_t text[4] = {};
   int length = 0;

@@ -35,8 +35,9 @@ const std::vector<Command>& commandTable() {
         THREADS_OPTION,
         TABLE_SIZE_OPTION,
         {"--deal", "DEAL", "a deal to analyse, before the files' games", true}},
-       "DEAL is a PBN Deal value, e.g. \"N:AKQ2.JT9.876.543 ...\"; FILE a PBN file, - for\n"
-       "standard input. Without --deal or FILE, one deal a line is read from standard input.\n",
+       "DEAL is a PBN Deal value, e.g. \"N:AKQ2.JT9.876.543 ...\"; FILE a PBN or LIN file,\n"
+       "- for standard input. Without --deal or FILE, one deal a line is read from standard\n"
+       "input.\n",
        tableCommand},
       {"values",
        "values of the cards the player to move may play",
@@ -57,10 +58,10 @@ const std::vector<Command>& commandTable() {
        nullptr,
        benchCommand},
       {"list",
-       "the games of PBN files: offsets, descriptions, players",
+       "the games of PBN and LIN files: offsets, descriptions, players",
        "FILE...",
        {JSON_OPTION},
-       nullptr,
+       "FILE is a PBN or LIN file, - for standard input.\n",
        listCommand,
        true},
       {"review",
@@ -70,8 +71,8 @@ const std::vector<Command>& commandTable() {
         {"--game", "N", "only game N of each file"},
         THREADS_OPTION,
         TABLE_SIZE_OPTION},
-       "Replays the recorded play of every game with a contract (FILE - for standard input)\n"
-       "and gives each card's value beside the best one its side had.\n",
+       "Replays the recorded play of every game with a contract and gives each card's value\n"
+       "beside the best one its side had. FILE is a PBN or LIN file, - for standard input.\n",
        reviewCommand},
       {"annotate",
        "a PBN file with tables and par as tags",

@@ -68,7 +68,7 @@ int runAnnotate(const Arguments& arguments, const CommandStreams& streams, FileW
 
 // The bodies the table runs.
 // table: the trick table of every deal; values: the values of the playable cards of a
-// position; bench: the fixed benchmark; list: the games of PBN files with their offsets,
+// position; bench: the fixed benchmark; list: the games of PBN and LIN files with their offsets,
 // descriptions and player names; review: the recorded play of games checked card by card;
 // annotate: a copy of a PBN file with double-dummy tables and par as tags.
 int tableCommand(const ParsedOptions& options, const CommandStreams& streams,

@@ -59,6 +59,16 @@ TEST(Tool, EveryHelpFormPrintsTheUsageOnStandardOutput) {
   }
 }
 
+// A user learns from the usage which files a command takes: LIN files too, but for annotate.
+TEST(Tool, UsageNamesTheFilesACommandReads) {
+  for (const char* name : {"table", "list", "review"}) {
+    const std::string usage = usageOf(*findCommand(name));
+    EXPECT_NE(usage.find("LIN file"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("- for standard input"), std::string::npos) << usage;
+  }
+  EXPECT_EQ(usageOf(*findCommand("annotate")).find("LIN"), std::string::npos);
+}
+
 TEST(Tool, VersionIsTheProjectsOnStandardOutput) {
   const ToolRun run = runToolOn({"--version"});
   EXPECT_EQ(run.status, 0);
