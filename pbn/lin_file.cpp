@@ -4,6 +4,8 @@
 #include <cctype>
 #include <memory>
 
+#include "deal/notation.h"
+
 namespace tricklet {
 
 namespace {
@@ -201,6 +203,17 @@ void takeContract(const Auction& auction, RecordedDeal& deal) {
   deal.declarer = auction.firstToName[sideOf(auction.lastBidder)][rank];
   deal.strain = STRAIN_OF_RANK[rank];
   deal.level = auction.lastBid / 5 + 1;
+  deal.facts.contract = std::to_string(deal.level) + strainName(deal.strain) +
+                        std::string(static_cast<std::size_t>(auction.doubles), 'X');
+}
+
+// What the window shows of a loaded game, in the form the PBN tags give it.
+void takeFacts(LinBoard& board) {
+  GameFacts& facts = board.deal.facts;
+  facts.board = board.board;
+  for (int seat = 0; seat < 4; ++seat) facts.players[seat] = board.names[seat];
+  if (board.dealer != NO_SEAT) facts.dealer = std::string(1, seatLetter(board.dealer));
+  facts.vulnerable = board.vulnerable;
 }
 
 // Reads one board's pairs into board; names are the file's players as known at its deal.
@@ -378,10 +391,12 @@ std::vector<LinBoard> readLinBoards(std::string_view bytes) {
   finishBoard();
   for (LinBoard& kept : boards) {
     // Without qx the title says the number: "Board 7".
-    if (!kept.board.empty()) continue;
-    std::size_t digits = kept.title.size();
-    while (digits > 0 && kept.title[digits - 1] >= '0' && kept.title[digits - 1] <= '9') --digits;
-    if (digits < kept.title.size()) kept.board = kept.title.substr(digits);
+    if (kept.board.empty()) {
+      std::size_t digits = kept.title.size();
+      while (digits > 0 && kept.title[digits - 1] >= '0' && kept.title[digits - 1] <= '9') --digits;
+      if (digits < kept.title.size()) kept.board = kept.title.substr(digits);
+    }
+    takeFacts(kept);
   }
   return boards;
 }

@@ -55,6 +55,14 @@ TEST(LinFile, VugraphBoardsOfBothRooms) {
   EXPECT_EQ(playedCards(open.deal), 52);
   EXPECT_EQ(open.deal.play[0], cardOf(DIAMONDS, 6));
   EXPECT_EQ(open.claim, -1);
+  // What the window shows of the game, as a PBN game's tags would give it.
+  const GameFacts& facts = open.deal.facts;
+  EXPECT_EQ(facts.board, "7");
+  EXPECT_EQ(facts.players[WEST], "Bob");
+  EXPECT_EQ(facts.players[SOUTH], "Ann");
+  EXPECT_EQ(facts.dealer, "S");
+  EXPECT_EQ(facts.vulnerable, "EW");
+  EXPECT_EQ(facts.contract, "4H");
 
   // Lower-case suits and cards, the fourth hand left out, and a claim after two tricks.
   const LinBoard& closed = boards[1];
@@ -117,20 +125,22 @@ TEST(LinFile, TheAuctionGivesContractAndDeclarer) {
     Seat declarer;
     Strain strain;
     int level;
+    std::string contract;  // as the window's panel reads it
     std::string error;
   } cases[] = {
       // South named hearts before North bid the game.
-      {"1S p 2H p 4H p p p", SOUTH, HEARTS, 4, ""},
-      {"1S d r p p p", NORTH, SPADES, 1, ""},
-      {"1n p 3NT! p p p", NORTH, NOTRUMP, 3, ""},
-      {"p 1C p p p", EAST, CLUBS, 1, ""},
-      {"p p p p", NO_SEAT, 0, 0, ""},
-      {"1S p d", NO_SEAT, 0, 0, "the auction is not legal: call 3 (d) is not a legal double"},
-      {"1S d p r", NO_SEAT, 0, 0, "the auction is not legal: call 4 (r) is not a legal redouble"},
-      {"1S 1S", NO_SEAT, 0, 0, "the auction is not legal: call 2 (1S) is insufficient"},
-      {"p p p p 1C", NO_SEAT, 0, 0,
+      {"1S p 2H p 4H p p p", SOUTH, HEARTS, 4, "4H", ""},
+      {"1S d r p p p", NORTH, SPADES, 1, "1SXX", ""},
+      {"1n p 3NT! p p p", NORTH, NOTRUMP, 3, "3NT", ""},
+      {"p 1C p p p", EAST, CLUBS, 1, "1C", ""},
+      {"p p p p", NO_SEAT, 0, 0, "", ""},
+      {"1S p d", NO_SEAT, 0, 0, "", "the auction is not legal: call 3 (d) is not a legal double"},
+      {"1S d p r", NO_SEAT, 0, 0, "",
+       "the auction is not legal: call 4 (r) is not a legal redouble"},
+      {"1S 1S", NO_SEAT, 0, 0, "", "the auction is not legal: call 2 (1S) is insufficient"},
+      {"p p p p 1C", NO_SEAT, 0, 0, "",
        "the auction is not legal: call 5 (1C) comes after the end of the auction"},
-      {"8S", NO_SEAT, 0, 0, "the auction is not legal: call 1 (8S) is not a call"},
+      {"8S", NO_SEAT, 0, 0, "", "the auction is not legal: call 1 (8S) is not a call"},
   };
   for (const auto& test : cases) {
     std::string pairs = "md|3" + THREE_HANDS + "|";
@@ -147,6 +157,7 @@ TEST(LinFile, TheAuctionGivesContractAndDeclarer) {
     EXPECT_EQ(boards[0].deal.declarer, test.declarer) << test.calls;
     EXPECT_EQ(boards[0].deal.strain, test.strain) << test.calls;
     EXPECT_EQ(boards[0].deal.level, test.level) << test.calls;
+    EXPECT_EQ(boards[0].deal.facts.contract, test.contract) << test.calls;
   }
 }
 
