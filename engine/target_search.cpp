@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/engine.h"
+#include "engine/later_tricks.h"
 #include "engine/move_generation.h"
 #include "engine/quick_tricks.h"
 #include "engine/rank_compression.h"
@@ -72,12 +73,15 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   assert(targets[0] >= 1 && targets[1] >= 1);
   assert(targets[0] + targets[1] == tricksLeft(position, 0) + 1);
   const Side side = sideOf(leader);
-  // 1. Sure tricks of the side on lead, or top trumps of the other side.
+  // 1. Sure tricks of the side on lead, or of the other side.
   if (QUICK_TRICKS) {
     if (quickTricks(position, leader, 0, 0, targets[side], irrelevant)) return side;
+    if (position.trumpsActive && trumpLengthTricks(position, leader, targets[side], irrelevant))
+      return side;
     if (position.trumpsActive &&
         defenderTrumpTricks(position, leader, targets[1 - side], irrelevant))
       return 1 - side;
+    if (laterTricks(position, leader, targets[1 - side], irrelevant)) return 1 - side;
   }
 
   // 2. Lengths, for the table key and the lead order.

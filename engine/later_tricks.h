@@ -1,0 +1,18 @@
+// The counterpart of the quick tricks: tricks the side not on lead surely takes whatever the
+// leader does, which fail the leader's side's target before any lead is tried, and the trump
+// tricks either side takes by length alone. Counting, never searching; a 0 proves nothing.
+#pragma once
+
+#include "engine/search_types.h"
+
+namespace tricklet {
+
+// 1 when the two seats not on leader's side surely take target tricks, filling out; else 0
+// and out untouched.
+int laterTricks(const SearchPosition& position, Seat leader, int target, IrrelevantRanks& out);
+
+// 1 when seat's side surely takes target tricks by the length of its trumps (trumps active),
+// filling out; else 0 and out untouched.
+int trumpLengthTricks(const SearchPosition& position, Seat seat, int target, IrrelevantRanks& out);
+
+}  // namespace tricklet

@@ -1,0 +1,78 @@
+#include "engine/later_tricks.h"
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+
+namespace tricklet::testing {
+namespace {
+
+struct LaterCase {
+  const char* name;
+  const char* hands[4];  // West, North, East, South; West leads
+  bool trumps;
+  int target;  // for North-South
+  int proven;
+};
+
+const LaterCase LATER_CASES[] = {
+    {"every suit West can lead has an opponent's master",
+     {"K2.Q..", "A.A.3.", "3..2.2", "4..4.3"},
+     false,
+     1,
+     1},
+    {"one trick only", {"K2.Q..", "A.A.3.", "3..2.2", "4..4.3"}, false, 2, 0},
+    {"partner's master in a suit West can lead",
+     {"K2.Q..", "3.A.3.", "A..2.2", "4..4.3"},
+     false,
+     1,
+     0},
+    {"partner has to follow under the opponents' masters",
+     {".KQ.2.", ".A.A.2", "A.2.3.", "2.3.4."},
+     true,
+     1,
+     1},
+    {"partner ruffs the opponents' master", {".KQ.2.", ".A.A.2", "A.2..3", "2.3.4."}, true, 1, 0},
+    {"West leads a trump", {"3.KQ..", ".A.A.2", "A.2.3.", "2.3.4."}, true, 1, 0},
+    {"East's trumps outnumber all of ours", {"A.2..", "5432...", "K.3..", "..2.3"}, true, 2, 1},
+    {"one more than the surplus", {"A.2..", "5432...", "K.3..", "..2.3"}, true, 3, 0},
+};
+
+TEST(LaterTricks, FailsTheLeadersTargetWithTheOpponentsSureTricks) {
+  for (const LaterCase& c : LATER_CASES) {
+    SearchPosition position =
+        positionFromHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3], c.trumps);
+    IrrelevantRanks out = {1, 1, 1, 1};
+    EXPECT_EQ(laterTricks(position, WEST, c.target, out), c.proven) << c.name;
+    if (!c.proven) {
+      EXPECT_EQ(out, (IrrelevantRanks{1, 1, 1, 1})) << c.name << ": out touched";
+    }
+  }
+  // Each opponents' master must stay above our cards of its suit; nothing else matters.
+  SearchPosition position = positionFromHands("K2.Q..", "A.A.3.", "3..2.2", "4..4.3", false);
+  IrrelevantRanks out = allIrrelevant();
+  ASSERT_EQ(laterTricks(position, WEST, 1, out), 1);
+  EXPECT_EQ(
+      out, (IrrelevantRanks{ranksBelow(ranks("A")), ranksBelow(ranks("A")), ALL_RANKS, ALL_RANKS}));
+}
+
+TEST(TrumpLengthTricks, CountsTheSurplusOfTheLongerTrumpHolding) {
+  // East's four trumps against three: one trick, whatever the ranks.
+  SearchPosition position = positionFromHands("...", "AK...", "5432...", "Q...", true);
+  IrrelevantRanks out = {1, 1, 1, 1};
+  EXPECT_EQ(trumpLengthTricks(position, EAST, 1, out), 1);
+  EXPECT_EQ(out, allIrrelevant());
+  EXPECT_EQ(trumpLengthTricks(position, EAST, 2, out), 0);
+  // Only the king beats East's lowest trump: three tricks, with every trump from the eight up
+  // relevant.
+  position = positionFromHands("...", "K2...", "AQ98...", "43...", true);
+  out = {1, 1, 1, 1};
+  EXPECT_EQ(trumpLengthTricks(position, NORTH, 1, out), 0);
+  EXPECT_EQ(out, (IrrelevantRanks{1, 1, 1, 1}));
+  EXPECT_EQ(trumpLengthTricks(position, EAST, 3, out), 1);
+  EXPECT_EQ(out, (IrrelevantRanks{ranksBelow(ranks("8")), ALL_RANKS, ALL_RANKS, ALL_RANKS}));
+  EXPECT_EQ(trumpLengthTricks(position, EAST, 4, out), 0);
+}
+
+}  // namespace
+}  // namespace tricklet::testing
