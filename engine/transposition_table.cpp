@@ -30,6 +30,16 @@ TtEntry entryFor(const SearchPosition& position, const IrrelevantRanks& irreleva
           packSuits(inPlay[2] | irrelevant[2], inPlay[3] | irrelevant[3]), generality};
 }
 
+// A node's entries run from the most general down, so that the most general match is met
+// first; entries of one generality are ordered by their relevant cards read as one number,
+// so that a chunk's entries mostly share their high cards and its summary rules out the
+// positions whose high cards differ.
+std::uint64_t listPlace(const TtEntry& entry) {
+  const std::uint64_t generality = entry.boundsWord & GENERALITY_MASK;
+  assert(generality <= 4 * 13);
+  return (4 * 13 - generality) << 52 | std::uint64_t{entry.relevant01} << 26 | entry.relevant23;
+}
+
 bool sameCards(const TtEntry& a, const TtEntry& b) {
   return a.relevant01 == b.relevant01 && a.relevant23 == b.relevant23 && a.cover01 == b.cover01 &&
          a.cover23 == b.cover23;
@@ -124,15 +134,16 @@ bool TranspositionTable::storeResult(const SearchPosition& position,
   const int shift = side ? NORTH_SOUTH_BOUND_SHIFT : WEST_EAST_BOUND_SHIFT;
   const auto bound = static_cast<std::uint32_t>(value) << shift;
 
-  // The new entry goes after the last one that is more general, before the equal ones;
-  // an equal entry with the same words only has its bound raised.
+  // The new entry goes before the first one that does not come before it; an entry with
+  // the same words only has its bound raised.
+  const std::uint64_t place = listPlace(fresh);
   TtEntryChunk* insertChunk = nullptr;
   std::uint32_t insertIndex = 0;
   TtEntryChunk* last = nullptr;
   for (TtEntryChunk* chunk = node->entries; chunk && !insertChunk; chunk = chunk->next) {
     last = chunk;
     for (std::uint32_t k = 0; k < chunk->count; ++k) {
-      if ((chunk->entries[k].boundsWord & GENERALITY_MASK) > generality) continue;
+      if (listPlace(chunk->entries[k]) < place) continue;
       insertChunk = chunk;
       insertIndex = k;
       break;
@@ -147,7 +158,7 @@ bool TranspositionTable::storeResult(const SearchPosition& position,
         if (!chunk) break;
       }
       TtEntry& entry = chunk->entries[k];
-      if ((entry.boundsWord & GENERALITY_MASK) != generality) break;
+      if (listPlace(entry) != place) break;
       if (!sameCards(entry, fresh)) continue;
       if (static_cast<unsigned>(value) > entryBound(entry, side))
         entry.boundsWord = (entry.boundsWord & ~(0xFu << shift)) | bound;

@@ -38,10 +38,11 @@ struct TtEntry {
 };
 static_assert(sizeof(TtEntry) == 20, "TtEntry is five packed words");
 
-// A node's entries form one list in order of decreasing generality, kept in chunks of
-// consecutive entries: a lookup walks many entries of one node, and a chain of single
-// records would cost a cache miss for each. With the chunk summaries, longer chunks only
-// waste memory in the many nodes with few entries.
+// A node's entries form one list in order of decreasing generality, those of one generality
+// in order of their relevant cards, kept in chunks of consecutive entries: a lookup walks
+// many entries of one node, and a chain of single records would cost a cache miss for each.
+// With the chunk summaries, longer chunks only waste memory in the many nodes with few
+// entries; the order makes the summaries rule out more chunks.
 constexpr std::uint32_t ENTRY_CHUNK_CAPACITY = 16;
 struct TtEntryChunk {
   TtEntryChunk* next;

@@ -66,7 +66,7 @@ TEST(TranspositionTable, IrrelevantRanksWidenTheMatch) {
   EXPECT_EQ(entries->entries[1].boundsWord & GENERALITY_MASK, 0u);
 }
 
-TEST(TranspositionTable, EntriesStayInOrderOfDecreasingGenerality) {
+TEST(TranspositionTable, EntriesStayInOrderOfGeneralityAndCards) {
   TranspositionTable table;
   SearchPosition position = positionFromHands("AKQJT98765432...", "...", "...", "...", false);
   std::mt19937 random(9);
@@ -81,12 +81,18 @@ TEST(TranspositionTable, EntriesStayInOrderOfDecreasingGenerality) {
     ASSERT_TRUE(
         table.storeResult(position, {irrelevant, 0, 0, 0}, SIGNATURE, WEST, 1 + k % 9, WEST_EAST));
   }
-  std::uint32_t previous = GENERALITY_MASK, count = 0;
+  // Within one generality the entries sharing their high cards come together.
+  std::uint32_t previous = GENERALITY_MASK, previousRelevant = 0, count = 0;
   for (const TtEntryChunk* chunk = table.root(NOTRUMP, WEST)->entries; chunk; chunk = chunk->next)
     for (std::uint32_t k = 0; k < chunk->count; ++k, ++count) {
       const std::uint32_t generality = chunk->entries[k].boundsWord & GENERALITY_MASK;
+      const std::uint32_t relevant = chunk->entries[k].relevant01;
       EXPECT_LE(generality, previous);
+      if (generality == previous) {
+        EXPECT_GT(relevant, previousRelevant);
+      }
       previous = generality;
+      previousRelevant = relevant;
     }
   EXPECT_EQ(count, stored.size());
 }
