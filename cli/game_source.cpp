@@ -47,20 +47,20 @@ const char* tagValue(const GameInput& game, const char* name, CopiedTag copied,
 }
 
 // Reads the tags this tool needs beyond what loadPbnGame gives.
-void takeGameTags(GameInput& game, const GameDefaults& defaults, const EarlierTagValues& earlier) {
+void takeGameTags(GameInput& game, const EarlierTagValues& earlier) {
   if (const char* board = tagValue(game, "Board", COPIED_BOARD, earlier))
     game.board = utf8FromWindows1252(board);
   if (const char* deal = tagValue(game, "Deal", COPIED_DEAL, earlier)) game.dealText = deal;
-  game.dealer = defaults.dealer;
-  if (const char* dealer = tagValue(game, "Dealer", COPIED_DEALER, earlier)) {
-    const Seat seat = parseSeat(dealer);
-    if (seat != NO_SEAT) game.dealer = seat;
-  }
+}
+
+// Dealer and vulnerability as the game loader read them, for the window and the tool alike;
+// the defaults where it found none.
+void takeDealerAndVulnerability(GameInput& game, const GameDefaults& defaults) {
+  game.dealer = dealerOf(game.deal.facts);
+  if (game.dealer == NO_SEAT) game.dealer = defaults.dealer;
   game.vulnerability = defaults.vulnerability;
-  if (const char* vulnerable = tagValue(game, "Vulnerable", COPIED_VULNERABLE, earlier)) {
-    Vulnerability vulnerability;
-    if (parseVulnerability(vulnerable, vulnerability)) game.vulnerability = vulnerability;
-  }
+  Vulnerability vulnerability;
+  if (vulnerabilityOf(game.deal.facts, vulnerability)) game.vulnerability = vulnerability;
 }
 
 GameInput dealOptionGame(const std::string& text, int number, const GameDefaults& defaults) {
@@ -165,7 +165,8 @@ bool readPbnGames(const std::string& name, const std::string& bytes, const GameD
       game.recordError = recordFault(*reader, game.location, earlier);
     }
     noted = row.position;
-    takeGameTags(game, defaults, earlier);
+    takeGameTags(game, earlier);
+    takeDealerAndVulnerability(game, defaults);
     games.push_back(std::move(game));
   }
   return true;
@@ -185,10 +186,7 @@ bool readLinGames(const std::string& name, const std::string& bytes, const GameD
     game.game = ++number;
     if (!board.board.empty()) game.board = utf8FromWindows1252(board.board.c_str());
     game.deal = board.deal;
-    game.dealer = board.dealer != NO_SEAT ? board.dealer : defaults.dealer;
-    game.vulnerability = defaults.vulnerability;
-    Vulnerability vulnerability;
-    if (parseVulnerability(board.vulnerable, vulnerability)) game.vulnerability = vulnerability;
+    takeDealerAndVulnerability(game, defaults);
     game.claim = board.claim;
     game.error = std::move(board.error);
     if (game.error.empty()) game.dealText = formatPbnDeal(board.deal.owners, NORTH);

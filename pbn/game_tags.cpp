@@ -377,6 +377,14 @@ int parsePbnDeal(const char* text, CardOwners& owners) {
   return parsePbnDeal(text, owners, fault);
 }
 
+Seat dealerOf(const GameFacts& facts) {
+  return facts.dealer.size() == 1 ? seatFromLetter(facts.dealer[0]) : NO_SEAT;
+}
+
+bool vulnerabilityOf(const GameFacts& facts, Vulnerability& vulnerability) {
+  return parseVulnerability(facts.vulnerable, vulnerability);
+}
+
 CardIndex parsePbnCard(const char* word) {
   const Suit suit = suitFromLetter(word[0]);
   if (suit < 0) return NO_CARD;

@@ -9,6 +9,7 @@
 
 #include "deal/cards.h"
 #include "deal/deal_fault.h"
+#include "deal/par.h"
 #include "pbn/pbn_tokenizer.h"
 
 namespace tricklet {
@@ -76,6 +77,12 @@ bool loadPbnGame(PbnReader& reader, int offset, RecordedDeal& deal, int& failure
 // with owners all -1 when the text is not a valid deal, and then fault says why.
 int parsePbnDeal(const char* text, CardOwners& owners, DealFault& fault);
 int parsePbnDeal(const char* text, CardOwners& owners);
+
+// The seat a game's Dealer tag names; NO_SEAT when it names none.
+Seat dealerOf(const GameFacts& facts);
+
+// The vulnerability a game's Vulnerable tag names; false when it names none.
+bool vulnerabilityOf(const GameFacts& facts, Vulnerability& vulnerability);
 
 // A word of the play section: a suit letter and a rank letter; -1 for anything else.
 CardIndex parsePbnCard(const char* word);

@@ -76,6 +76,19 @@ TEST(TableFiles, HashValuesAreCopiedFromEarlierGames) {
             std::string::npos);
 }
 
+// The tool takes Dealer and Vulnerable as the window's game loader reads them: a "#" with
+// nothing to copy says nothing, and the game's next tag of that name gives the value.
+TEST(TableFiles, DealerAndVulnerableAsTheGameLoaderReadsThem) {
+  const std::string game =
+      "[Dealer \"#\"]\n[Dealer \"S\"]\n[Vulnerable \"#\"]\n[Vulnerable \"Both\"]\n"
+      "[Deal \"N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432\"]\n";
+  const CommandRun run = runCommand(runTable, {"--json", "--par", "-"}, game);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"par\":{\"score\":2210,\"contracts\":[\"7S N\",\"7S S\"]}}"),
+            std::string::npos)
+      << run.out;
+}
+
 TEST(TableFiles, OutputOrderDoesNotDependOnTheThreads) {
   const CommandRun single = runCommand(runTable, {"--json", "-j", "1", CLUB_NIGHT, CLUB_NIGHT});
   for (const char* threads : {"2", "3", "8"}) {
