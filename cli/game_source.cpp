@@ -188,7 +188,8 @@ bool readLinGames(const std::string& name, const std::string& bytes, const GameD
     game.deal = board.deal;
     takeDealerAndVulnerability(game, defaults);
     game.claim = board.claim;
-    game.error = std::move(board.error);
+    game.error = board.dealFault.kind != DealFaultKind::NONE ? dealFaultMessage(board.dealFault)
+                                                             : std::move(board.error);
     if (game.error.empty()) game.dealText = formatPbnDeal(board.deal.owners, NORTH);
     games.push_back(std::move(game));
   }

@@ -75,6 +75,9 @@ std::string dealFaultText(const DealFault& fault) {
       return "cannot analyse a deal with unknown hands";
     case DealFaultKind::TEXT_AFTER_DEAL:
       return "text after the fourth hand";
+    case DealFaultKind::NOT_FULL_DEAL:
+      return "each hand holds " + std::to_string(fault.handSize) +
+             (fault.handSize == 1 ? " card" : " cards") + ", not 13";
   }
   return {};
 }
@@ -82,6 +85,10 @@ std::string dealFaultText(const DealFault& fault) {
 std::string dealRejection(const char* value, const DealFault& fault) {
   if (std::strcmp(value, "#") == 0)
     return "Deal is invalid: '#' copies the deal of an earlier game, and there is none";
+  return dealFaultMessage(fault);
+}
+
+std::string dealFaultMessage(const DealFault& fault) {
   if (fault.kind == DealFaultKind::UNKNOWN_HANDS) return dealFaultText(fault);
   return "Deal is invalid: " + dealFaultText(fault);
 }

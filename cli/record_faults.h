@@ -19,6 +19,9 @@ std::string dealFaultText(const DealFault& fault);
 // cannot use, "cannot analyse a deal with unknown hands".
 std::string dealRejection(const char* value, const DealFault& fault);
 
+// The same for a deal refused by the rule it broke, whatever gave it (a LIN board's md).
+std::string dealFaultMessage(const DealFault& fault);
+
 // "Contract '8NT' is not a contract", "Play: 'S10' is not a card": the first fault of the
 // game's Contract, Declarer and Play tags (a "#" value as it copies earlier's) and its play
 // section, or empty. The reader reads the play section from the game's file.

@@ -17,6 +17,7 @@ enum class DealFaultKind {
   UNKNOWN_HANDS,      // more than one '-' hand, or one in an end position: valid PBN, but
                       // the cards of the unknown hands cannot be told apart
   TEXT_AFTER_DEAL,    // anything after the fourth hand, a space included
+  NOT_FULL_DEAL,      // hands of handSize cards where only a full deal will do
 };
 
 struct DealFault {

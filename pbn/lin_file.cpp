@@ -69,45 +69,58 @@ std::vector<LinPair> splitPairs(std::string_view bytes) {
 }
 
 // md: the dealer's digit (1 South, 2 West, 3 North, 4 East) and the hands of South, West,
-// North and East, "S...H...D...C..." each; the fourth may be left out.
-bool parseLinDeal(std::string_view text, LinBoard& board) {
+// North and East, "S...H...D...C..." each; the fourth may be left out. The hands are written
+// as a PBN deal from South (whose clockwise order is LIN's) so that one parser judges both.
+bool parseLinDeal(std::string_view text, LinBoard& board, DealFault& fault) {
+  fault = DealFault{};
   text = trim(text);
   if (!text.empty() && text[0] >= '1' && text[0] <= '4') {
     board.dealer = LIN_SEATS[text[0] - '1'];
     text.remove_prefix(1);
   }
-  CardOwners owners = noOwners();
   const std::vector<std::string_view> hands = splitFields(text);
-  int handsGiven = 0;
-  for (std::size_t hand = 0; hand < hands.size(); ++hand) {
-    const std::string_view cards = trim(hands[hand]);
-    if (cards.empty()) continue;
-    if (hand >= 4) return false;
-    char suit = 0;
-    int count = 0;
+  std::string pbnDeal = "S:";
+  for (std::size_t hand = 0; hand < std::max<std::size_t>(hands.size(), 4); ++hand) {
+    const std::string_view cards = hand < hands.size() ? trim(hands[hand]) : std::string_view();
+    if (hand >= 4) {
+      if (cards.empty()) continue;
+      fault.kind = DealFaultKind::TEXT_AFTER_DEAL;
+      return false;
+    }
+    if (hand > 0) pbnDeal += ' ';
+    if (cards.empty()) {
+      pbnDeal += '-';
+      continue;
+    }
+    static constexpr std::string_view SUIT_LETTERS = "shdc";
+    std::string suits[4];
+    std::size_t suit = std::string_view::npos;
     for (const char character : cards) {
-      const char letter = lower(character);
-      if (letter == 's' || letter == 'h' || letter == 'd' || letter == 'c') {
-        suit = letter;
+      const std::size_t named = SUIT_LETTERS.find(lower(character));
+      if (named != std::string_view::npos) {
+        suit = named;
         continue;
       }
-      const char name[3] = {suit, character, '\0'};
-      const CardIndex card = parsePbnCard(name);
-      if (card == NO_CARD || owners[card] != NO_SEAT) return false;
-      owners[card] = LIN_SEATS[hand];
-      ++count;
+      // Ranks are the PBN parser's to judge; a character before any suit, or one that means
+      // something between PBN hands, is none.
+      if (suit == std::string_view::npos || character == '.' || character == '-' ||
+          character == '\0' || isBlank(character)) {
+        fault.kind = DealFaultKind::BAD_CHARACTER;
+        fault.seat = LIN_SEATS[hand];
+        fault.character = character;
+        return false;
+      }
+      suits[suit] += character;
     }
-    if (count != 13) return false;
-    ++handsGiven;
+    pbnDeal += suits[0] + '.' + suits[1] + '.' + suits[2] + '.' + suits[3];
   }
-  if (handsGiven < 3) return false;
-  if (handsGiven == 3) {
-    // The hand left out holds the remaining cards.
-    Seat missing = NO_SEAT;
-    for (std::size_t hand = 0; hand < 4; ++hand)
-      if (hand >= hands.size() || trim(hands[hand]).empty()) missing = LIN_SEATS[hand];
-    for (int& owner : owners)
-      if (owner == NO_SEAT) owner = missing;
+  CardOwners owners;
+  const int handSize = parsePbnDeal(pbnDeal.c_str(), owners, fault);
+  if (handSize == 0) return false;
+  if (handSize < 13) {
+    fault.kind = DealFaultKind::NOT_FULL_DEAL;
+    fault.handSize = handSize;
+    return false;
   }
   board.deal.owners = owners;
   return true;
@@ -229,7 +242,11 @@ class BoardReader {
     const std::string& tag = pair.tag;
     if (tag == "md") {
       dealSeen = true;
-      if (!parseLinDeal(pair.value, board_)) fail("Deal is invalid.");
+      DealFault fault;
+      if (!parseLinDeal(pair.value, board_, fault)) {
+        if (board_.error.empty()) board_.dealFault = fault;
+        fail("Deal is invalid.");
+      }
       auction_.dealer = board_.dealer;
     } else if (tag == "sv") {
       if (!parseVulnerability(pair.value, board_.vulnerable))

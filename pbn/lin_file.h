@@ -28,6 +28,7 @@ struct LinBoard {
   std::string vulnerable;  // "None", "NS", "EW" or "All" as PBN writes it; empty when not given
   int claim = -1;          // the declarer's total tricks by a claim; -1 without one
   std::string error;       // why the board cannot be used; empty when it can
+  DealFault dealFault;     // the rule the deal broke, when that is why it cannot be used
 };
 
 // Whether bytes begin, after blanks and line ends, with a pair that LIN files begin with.

@@ -103,7 +103,21 @@ TEST(LinCommands, BadBoardsAreReportedInTheirPlaceAndTheRestAnalysed) {
 
   const std::string bad = "md|1SAKQJT98765432,HAKQJT98765432,DAKQJT98765432,CA|";
   const CommandRun invalid = runCommand(runTable, {"-"}, "qx|o5|" + bad);
-  EXPECT_EQ(invalid.err, "tricklet-cli table: -: game 1 (board 5): Deal is invalid.\n");
+  EXPECT_EQ(invalid.err,
+            "tricklet-cli table: -: game 1 (board 5): Deal is invalid: hands of different lengths "
+            "(E's hand has 1, the first hand 13)\n");
+  // The same refused deal, from a LIN board and as a PBN game, is refused in the same words.
+  const CommandRun linTwice =
+      runCommand(runTable, {"-"}, "md|1SAKQJT98765432,HAKQJT98765432,DAKQJT9876543S2,|");
+  const CommandRun pbnTwice = runCommand(
+      runTable, {"-"}, "[Deal \"S:AKQJT98765432... .AKQJT98765432.. 2..AKQJT9876543. -\"]\n");
+  EXPECT_EQ(linTwice.err,
+            "tricklet-cli table: -: game 1: Deal is invalid: S2 is given twice (to S "
+            "and to N)\n");
+  EXPECT_EQ(pbnTwice.err, linTwice.err);
+  // PBN allows a partial deal; a LIN board is a full one.
+  EXPECT_EQ(runCommand(runTable, {"-"}, "md|1SA,HA,DA,CA|").err,
+            "tricklet-cli table: -: game 1: Deal is invalid: each hand holds 1 card, not 13\n");
   const CommandRun empty = runCommand(runTable, {"-"}, "vg|Empty|");
   EXPECT_EQ(empty.err, "tricklet-cli table: -: File is not a valid LIN file.\n");
   const CommandRun annotate = runCommand(runAnnotate, {HAND, "-o", "-"});

@@ -101,22 +101,47 @@ TEST(LinFile, HandRecordsWithoutBoardPairsOneBoardALine) {
   EXPECT_EQ(boards[0].deal.owners[cardOf(CLUBS, 0)], EAST);
 }
 
+// The hands are judged by the PBN deal parser's rules, so each refusal names the rule broken.
 TEST(LinFile, DealsThatAreNotFiftyTwoDistinctCards) {
   const struct {
     const char* name;
     std::string md;
+    DealFaultKind kind;
+    Seat seat;
   } cases[] = {
-      {"two hands left out", "1SAKQJT98765432,HAKQJT98765432,,"},
-      {"a card given twice", "1SAKQJT98765432,HAKQJT98765432,DAKQJT9876543S2,"},
-      {"twelve cards", "1SAKQJT9876543,HAKQJT98765432,DAKQJT98765432,"},
-      {"a rank that is no rank", "1SAKQJT9876543X,HAKQJT98765432,DAKQJT98765432,"},
-      {"five hands", "1" + THREE_HANDS + "CAKQJT98765432,SA"},
+      {"two hands left out", "1SAKQJT98765432,HAKQJT98765432,,", DealFaultKind::UNKNOWN_HANDS,
+       EAST},
+      {"a card given twice", "1SAKQJT98765432,HAKQJT98765432,DAKQJT9876543S2,",
+       DealFaultKind::CARD_TWICE, NORTH},
+      {"twelve cards", "1SAKQJT9876543,HAKQJT98765432,DAKQJT98765432,",
+       DealFaultKind::DIFFERENT_LENGTHS, WEST},
+      {"a rank that is no rank", "1SAKQJT9876543X,HAKQJT98765432,DAKQJT98765432,",
+       DealFaultKind::BAD_CHARACTER, SOUTH},
+      {"a rank before any suit", "1" + THREE_HANDS.substr(0, 30) + "AHKQJT98765432,",
+       DealFaultKind::BAD_CHARACTER, NORTH},
+      {"a dot, which PBN reads as a suit break", "1SAKQJT987.65432,HAKQJT98765432,,",
+       DealFaultKind::BAD_CHARACTER, SOUTH},
+      {"a blank inside a hand", "1SAKQJT98 765432,HAKQJT98765432,DAKQJT98765432,",
+       DealFaultKind::BAD_CHARACTER, SOUTH},
+      {"five hands", "1" + THREE_HANDS + "CAKQJT98765432,SA", DealFaultKind::TEXT_AFTER_DEAL,
+       NO_SEAT},
+      {"a partial deal", "1SA,HA,DA,CA", DealFaultKind::NOT_FULL_DEAL, NO_SEAT},
   };
   for (const auto& test : cases) {
     const std::vector<LinBoard> boards = readLinBoards("md|" + test.md + "|");
     ASSERT_EQ(boards.size(), 1u) << test.name;
     EXPECT_EQ(boards[0].error, "Deal is invalid.") << test.name;
+    EXPECT_EQ(boards[0].dealFault.kind, test.kind) << test.name;
+    EXPECT_EQ(boards[0].dealFault.seat, test.seat) << test.name;
   }
+  const DealFault twice =
+      readLinBoards("md|1SAKQJT98765432,HAKQJT98765432,DAKQJT9876543S2,|")[0].dealFault;
+  EXPECT_EQ(twice.card, cardOf(SPADES, 0));
+  EXPECT_EQ(twice.otherSeat, SOUTH);
+  // A board already refused for another reason keeps that reason.
+  const LinBoard vulnerable = readLinBoards("sv|q|md|1SA,HA,DA,CA|")[0];
+  EXPECT_EQ(vulnerable.dealFault.kind, DealFaultKind::NONE);
+  EXPECT_EQ(vulnerable.error.rfind("vulnerability 'q'", 0), 0u) << vulnerable.error;
 }
 
 TEST(LinFile, TheAuctionGivesContractAndDeclarer) {
