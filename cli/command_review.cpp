@@ -52,13 +52,8 @@ void printTextReview(std::ostream& out, const GameInput& game, const Review& rev
 BatchItemResult reviewItem(const GameInput& game, bool json, AnalysisPool& pool, int worker) {
   BatchItemResult result;
   const std::string place = "tricklet-cli review: " + gamePlace(game) + ": ";
-  if (!game.error.empty()) {
-    result.err = place + game.error + "\n";
-    result.failed = true;
-    return result;
-  }
-  if (!game.recordError.empty()) {
-    result.err = place + game.recordError + "\n";
+  if (const std::string refusal = replayRefusal(game); !refusal.empty()) {
+    result.err = place + refusal + "\n";
     result.failed = true;
     return result;
   }

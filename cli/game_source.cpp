@@ -235,6 +235,10 @@ std::string invalidDealMessage(const std::string& dealText) {
   return "not a valid PBN deal: '" + echoed(dealText) + "': " + dealFaultText(fault);
 }
 
+std::string replayRefusal(const GameInput& game) {
+  return game.error.empty() ? game.recordError : game.error;
+}
+
 std::string gamePlace(const GameInput& game) {
   std::string place = printable(game.file);
   if (game.game > 0) place += ": game " + std::to_string(game.game);

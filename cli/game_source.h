@@ -78,6 +78,10 @@ std::optional<ParResult> gamePar(const GameInput& game, const TrickTable& table)
 // "not a valid PBN deal: '...'": what is said of a deal given as text that is not one.
 std::string invalidDealMessage(const std::string& dealText);
 
+// Why a command that replays the game's record cannot use it: the game's own error first,
+// else its record's; empty when it can.
+std::string replayRefusal(const GameInput& game);
+
 // "FILE: game 3 (board 7)": where a message is about, printable on a terminal.
 std::string gamePlace(const GameInput& game);
 

@@ -167,15 +167,16 @@ py::tuple gameState(const PyGame& game) {
   const GameInput& in = game.input;
   std::vector<int> owners(std::begin(in.deal.owners), std::end(in.deal.owners));
   std::vector<int> play(std::begin(in.deal.play), std::end(in.deal.play));
-  return py::make_tuple(
-      py::bytes(in.file), in.game,
-      in.board ? py::object(py::bytes(*in.board)) : py::object(py::none()), py::bytes(in.dealText),
-      owners, in.deal.handSize, in.deal.declarer, in.deal.strain, in.deal.level, play, in.dealer,
-      in.vulnerability ? static_cast<int>(*in.vulnerability) : -1, py::bytes(in.error), in.claim);
+  return py::make_tuple(py::bytes(in.file), in.game,
+                        in.board ? py::object(py::bytes(*in.board)) : py::object(py::none()),
+                        py::bytes(in.dealText), owners, in.deal.handSize, in.deal.declarer,
+                        in.deal.strain, in.deal.level, play, in.dealer,
+                        in.vulnerability ? static_cast<int>(*in.vulnerability) : -1,
+                        py::bytes(in.error), in.claim, py::bytes(in.recordError));
 }
 
 PyGame gameFromState(const py::tuple& state) {
-  if (state.size() != 14) raise(PyExc_ValueError, "not the state of a tricklet.Game");
+  if (state.size() != 15) raise(PyExc_ValueError, "not the state of a tricklet.Game");
   PyGame game;
   GameInput& in = game.input;
   in.file = state[0].cast<std::string>();
@@ -199,6 +200,7 @@ PyGame gameFromState(const py::tuple& state) {
   if (vulnerability >= 0) in.vulnerability = static_cast<Vulnerability>(vulnerability);
   in.error = state[12].cast<std::string>();
   in.claim = state[13].cast<int>();
+  in.recordError = state[14].cast<std::string>();
   return game;
 }
 
@@ -212,6 +214,13 @@ std::vector<PyGame> readGameFiles(const std::vector<std::string>& paths) {
   std::vector<PyGame> games;
   for (GameInput& input : inputs) games.push_back({std::move(input)});
   return games;
+}
+
+// An OSError's strerror is a phrase that its text continues (": 'x.pbn'"); the tool's message
+// may be a sentence.
+std::string osErrorText(std::string message) {
+  if (!message.empty() && message.back() == '.') message.pop_back();
+  return message;
 }
 
 // A file that could not be read as the matching OSError, one that is not PBN as ValueError,
@@ -230,7 +239,7 @@ std::vector<PyGame> readGameFiles(const std::vector<std::string>& paths) {
   const int number = type == PyExc_FileNotFoundError ? ENOENT
                      : type == PyExc_PermissionError ? EACCES
                                                      : EIO;
-  PyErr_SetObject(type, py::make_tuple(number, failed.error, path).ptr());
+  PyErr_SetObject(type, py::make_tuple(number, osErrorText(failed.error), path).ptr());
   throw py::error_already_set();
 }
 
@@ -322,7 +331,8 @@ py::object values(py::handle deal, py::handle strain, py::handle leader, py::han
 py::object review(const PyGame& game, int ttMegabytes) {
   const GameInput& input = game.input;
   const std::string place = gamePlace(input) + ": ";
-  if (!input.error.empty()) raise(PyExc_ValueError, place + input.error);
+  if (const std::string refusal = replayRefusal(input); !refusal.empty())
+    raise(PyExc_ValueError, place + refusal);
   if (input.deal.declarer == NO_SEAT) raise(PyExc_ValueError, place + NOTHING_TO_REVIEW);
   checkedTableMegabytes(ttMegabytes);
   Review result;
@@ -470,8 +480,9 @@ own content is not valid is listed with its error.)");
 The recorded play of a game checked card by card.
 
 Returns the record of `tricklet-cli review --json`. Raises ValueError for a game that
-cannot be analysed or has no contract, and for a recorded card that cannot be played; that
-error's review attribute holds the cards before it.)");
+cannot be analysed, has no contract or has a Contract, Declarer or Play record that is not
+valid, and for a recorded card that cannot be played; that error's review attribute holds
+the cards before it.)");
   module.def("bench_deals", &benchDealTexts, py::arg("count"),
              R"(bench_deals(count) -> list[str]
 

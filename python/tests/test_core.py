@@ -3,6 +3,7 @@ messages as exceptions, and nothing that crashes the interpreter."""
 
 import concurrent.futures
 import errno
+import os
 import pickle
 import random
 
@@ -124,8 +125,6 @@ ERRORS = [
      "'S1' is not a card (write cards as SA, HT, C2)"),
     (lambda: tricklet.values(FULL_DEAL, "NT", "E", ["HA"]), ValueError,
      "played card 1 (HA): not held by E"),
-    (lambda: tricklet.games(DATA / "no such file.pbn"), FileNotFoundError,
-     "File could not be opened."),
     (lambda: tricklet.games(DATA / "unclosed_tag.pbn"), ValueError,
      "unclosed_tag.pbn: File is not a valid PBN file."),
     (lambda: tricklet.games(str(CLUB_NIGHT) + "\0"), ValueError, "embedded null byte"),
@@ -145,11 +144,22 @@ def test_bad_input_raises_the_tools_message(call, error, message):
     assert message in str(raised.value)
 
 
-def test_a_missing_file_is_the_oserror_of_its_kind():
-    with pytest.raises(FileNotFoundError) as raised:
-        tricklet.games(DATA / "missing" / "x.pbn")
-    assert raised.value.errno == errno.ENOENT
-    assert raised.value.filename == str(DATA / "missing" / "x.pbn")
+@pytest.mark.parametrize("unreadable, error, number, text", [
+    (False, FileNotFoundError, errno.ENOENT, "File could not be opened"),
+    pytest.param(True, PermissionError, errno.EACCES, "File could not be opened (permission denied)",
+                 marks=pytest.mark.skipif(os.geteuid() == 0, reason="root opens any file")),
+])
+def test_a_file_that_cannot_be_opened_is_the_oserror_of_its_kind(tmp_path, unreadable, error,
+                                                                 number, text):
+    path = tmp_path / "x.pbn"
+    if unreadable:
+        path.write_text("")
+        path.chmod(0)
+    with pytest.raises(error) as raised:
+        tricklet.games(path)
+    assert (raised.value.errno, raised.value.strerror, raised.value.filename) == (
+        number, text, str(path))
+    assert str(raised.value) == f"[Errno {number}] {text}: '{path}'"
 
 
 def test_a_stopped_review_keeps_the_cards_before_the_problem():
@@ -158,6 +168,24 @@ def test_a_stopped_review_keeps_the_cards_before_the_problem():
     assert str(raised.value).endswith(
         "game 5 (board 6): trick 1: W plays D2, which it does not hold; the review stops there")
     assert raised.value.review["tricks"] is None and raised.value.review["cards"] == []
+
+
+@pytest.mark.parametrize("tags, fault", [
+    ('[Contract "8NT"]\n[Declarer "N"]\n', "Contract '8NT' is not a contract"),
+    ('[Contract "1S"]\n[Declarer "NS"]\n', "Declarer 'NS' is not a seat"),
+    ('[Contract "1S"]\n[Declarer "N"]\n[Play "E"]\nS10 SA - SQ\n', "Play: 'S10' is not a card"),
+])
+def test_a_review_refuses_an_invalid_record_as_the_tool_does(tool, tmp_path, tags, fault):
+    path = tmp_path / "board.pbn"
+    path.write_text(f'[Board "3"]\n[Deal "{FULL_DEAL}"]\n{tags}')
+    message = f"{path}: game 1 (board 3): {fault}"
+    assert tool("review", "--json", path) == (
+        1, b"", f"tricklet-cli review: {message}\n".encode())
+    game = tricklet.games(path)[0]
+    for each in (game, pickle.loads(pickle.dumps(game))):
+        with pytest.raises(ValueError) as raised:
+            tricklet.review(each)
+        assert str(raised.value) == message
 
 
 def random_text(generator, alphabet):

@@ -51,6 +51,17 @@ def test_reviews_in_input_order_are_the_tools(tool, cluster):
     assert reviews == json_lines(out) * 3
 
 
+def test_reviews_refuse_an_invalid_record_as_review_does(cluster, tmp_path):
+    games = tricklet.games(DATA / "full_play.pbn")
+    path = tmp_path / "board.pbn"
+    path.write_text(f'[Deal "{games[0].deal}"]\n[Contract "1S"]\n[Declarer "N"]\n'
+                    '[Play "E"]\nS10 SA - SQ\n')
+    with distributed.Client(cluster) as client:
+        with pytest.raises(ValueError) as raised:
+            tricklet.distributed.reviews(games + tricklet.games(path), client)
+    assert str(raised.value) == f"{path}: game 1: Play: 'S10' is not a card"
+
+
 def test_tables_without_a_client_run_on_a_cluster_of_this_machine():
     deals, expected = bench_cases()
     assert tricklet.distributed.tables(deals[:3], strains_apart=False) == [
