@@ -15,6 +15,23 @@ bool voidWithTrumps(const SuitMask hand[4], int suit) { return !hand[suit] && ha
 
 void playLowest(SuitMask hand[4], int suit) { hand[suit] = clearLowestBit(hand[suit]); }
 
+// A trick won with the top card of a suit: the ranks below it no longer matter.
+void winWithTop(SuitMask& cards, SuitMask& relevantOfSuit) {
+  const SuitMask top = highestBit(cards);
+  relevantOfSuit &= ranksBelow(top);
+  cards &= ~top;
+}
+
+// Counts a trick taken; true, with the proof's ranks in out, when it was the last one needed.
+bool tookLastNeeded(int& target, const IrrelevantRanks& relevant, IrrelevantRanks& out) {
+  if (target == 1) {
+    out = relevant;
+    return true;
+  }
+  --target;
+  return false;
+}
+
 // A discard for a proof: the lowest card of the longest suit spares the winners and entries
 // of the short ones.
 void discardFromLongest(SuitMask hand[4]) {
@@ -41,9 +58,7 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
       mover[suit] = 0;
       return target;
     }
-    const SuitMask top = highestBit(mover[suit]);
-    relevant[suit] &= ranksBelow(top);
-    mover[suit] &= ~top;
+    winWithTop(mover[suit], relevant[suit]);
     if (target == 1) return 0;
     --target;
     playLowest(partner, suit);
@@ -95,9 +110,7 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
     if (best < 0) return 0;
     const int suit = best;
     if (p[suit]) {
-      const SuitMask top = highestBit(p[suit]);
-      relevant[suit] &= ranksBelow(top);
-      p[suit] &= ~top;
+      winWithTop(p[suit], relevant[suit]);
     } else {
       if (voidWithTrumps(left, suit) || voidWithTrumps(right, suit)) {
         if (target != 1) return 0;
@@ -107,11 +120,7 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
       }
       p[0] = clearLowestBit(p[0]);
     }
-    if (target == 1) {
-      out = relevant;
-      return 1;
-    }
-    --target;
+    if (tookLastNeeded(target, relevant, out)) return 1;
     playLowest(m, suit);
     playLowest(left, suit);
     playLowest(right, suit);
@@ -156,27 +165,15 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
       // Partner wins with a master in fourth seat, and then leads.
       assert(holdsTop(p[led], left[led] | m[led] | leadCard));
       if (trumps && voidWithTrumps(left, led)) return 0;
-      const SuitMask top = highestBit(p[led]);
-      relevant[led] &= ranksBelow(top);
-      p[led] &= ~top;
-      if (target == 1) {
-        out = relevant;
-        return 1;
-      }
-      --target;
+      winWithTop(p[led], relevant[led]);
+      if (tookLastNeeded(target, relevant, out)) return 1;
       playLowest(m, led);
       playLowest(left, led);
       std::swap(m, p);
     } else if (m[led]) {
       if (trumps && (voidWithTrumps(left, led) || voidWithTrumps(p, led))) return 0;
-      const SuitMask top = highestBit(m[led]);
-      relevant[led] &= ranksBelow(top);
-      m[led] &= ~top;
-      if (target == 1) {
-        out = relevant;
-        return 1;
-      }
-      --target;
+      winWithTop(m[led], relevant[led]);
+      if (tookLastNeeded(target, relevant, out)) return 1;
       playLowest(left, led);
       playLowest(p, led);
     } else {
@@ -184,15 +181,9 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
       // partner leads on. With a ruff that only serves for the one trick needed.
       if (holdsTop(p[led], left[led] | leadCard) && !(trumps && voidWithTrumps(left, led)) &&
           (target == 1 || !trumps || !m[0])) {
-        const SuitMask top = highestBit(p[led]);
-        relevant[led] &= ranksBelow(top);
-        if (target == 1) {
-          out = relevant;
-          return 1;
-        }
-        --target;
+        winWithTop(p[led], relevant[led]);
+        if (tookLastNeeded(target, relevant, out)) return 1;
         discardFromLongest(m);
-        p[led] &= ~top;
         playLowest(left, led);
         std::swap(m, p);
         return cashingRounds(trumps, m, left, p, right, target, relevant, out);
@@ -255,9 +246,7 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
   copyHand(position, nextSeat(partnerOf(mover)), right);
   IrrelevantRanks relevant = allIrrelevant();
   if (moverWins) {
-    const SuitMask top = highestBit(m[led]);
-    relevant[led] &= ranksBelow(top);
-    m[led] &= ~top;
+    winWithTop(m[led], relevant[led]);
   } else if (moverRuffs) {
     // Nobody can overruff: no rank matters.
     m[0] = clearLowestBit(m[0]);
@@ -267,11 +256,7 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
     relevant[led] &= ranksBelow(winner);
     playLowest(m, led);
   }
-  if (target == 1) {
-    out = relevant;
-    return 1;
-  }
-  --target;
+  if (tookLastNeeded(target, relevant, out)) return 1;
   playLowest(left, led);
   if (!moverWins && !moverRuffs) std::swap(m, p);
 
