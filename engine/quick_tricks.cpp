@@ -11,6 +11,12 @@ void copyHand(const SearchPosition& position, Seat seat, SuitMask hand[4]) {
   for (int suit = 0; suit < 4; ++suit) hand[suit] = cardsHeld(position, seat, suit);
 }
 
+// Local copies of the four hands, in the order mover, left, partner, right.
+void copyHandsFrom(const SearchPosition& position, Seat mover, SuitMask hands[4][4]) {
+  Seat seat = mover;
+  for (int k = 0; k < 4; ++k, seat = nextSeat(seat)) copyHand(position, seat, hands[k]);
+}
+
 bool voidWithTrumps(const SuitMask hand[4], int suit) { return !hand[suit] && hand[0]; }
 
 void playLowest(SuitMask hand[4], int suit) { hand[suit] = clearLowestBit(hand[suit]); }
@@ -151,10 +157,7 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
   SuitMask* left = hands[1];
   SuitMask* p = hands[2];
   SuitMask* right = hands[3];
-  copyHand(position, mover, m);
-  copyHand(position, nextSeat(mover), left);
-  copyHand(position, partnerOf(mover), p);
-  copyHand(position, nextSeat(partnerOf(mover)), right);
+  copyHandsFrom(position, mover, hands);
   const bool trumps = position.trumpsActive != 0;
   IrrelevantRanks relevant = allIrrelevant();
 
@@ -240,10 +243,7 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
   SuitMask* left = hands[1];
   SuitMask* p = hands[2];
   SuitMask* right = hands[3];
-  copyHand(position, mover, m);
-  copyHand(position, fourth, left);
-  copyHand(position, partnerOf(mover), p);
-  copyHand(position, nextSeat(partnerOf(mover)), right);
+  copyHandsFrom(position, mover, hands);
   IrrelevantRanks relevant = allIrrelevant();
   if (moverWins) {
     winWithTop(m[led], relevant[led]);
