@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "deal/notation.h"
+#include "pbn/game_tags.h"
 #include "play/board_position.h"
 #include "play/play_operations.h"
 
@@ -131,7 +132,7 @@ int declarerTricks(const Game& game, Strain strain, Seat declarer) {
 bool gamePar(const Game& game, ParResult& par) {
   Vulnerability vulnerability{};
   const Seat dealer = gameDealer(game);
-  if (dealer == NO_SEAT || !parseVulnerability(game.facts.vulnerable, vulnerability) ||
+  if (dealer == NO_SEAT || !vulnerabilityOf(game.facts, vulnerability) ||
       declarerTricks(game, NOTRUMP, NORTH) < 0)
     return false;
   int tricks[4][5];
@@ -142,15 +143,11 @@ bool gamePar(const Game& game, ParResult& par) {
   return true;
 }
 
-Seat gameDealer(const Game& game) {
-  const std::string& dealer = game.facts.dealer;
-  return dealer.size() == 1 ? seatFromLetter(dealer[0]) : NO_SEAT;
-}
+Seat gameDealer(const Game& game) { return dealerOf(game.facts); }
 
 bool isSeatVulnerable(const Game& game, Seat seat) {
   Vulnerability vulnerability{};
-  return parseVulnerability(game.facts.vulnerable, vulnerability) &&
-         isVulnerable(vulnerability, sideOf(seat));
+  return vulnerabilityOf(game.facts, vulnerability) && isVulnerable(vulnerability, sideOf(seat));
 }
 
 bool buttonCanAct(const Game& game, int button) {
