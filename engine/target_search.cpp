@@ -183,14 +183,21 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   findGroupsAllSuits(position, 0, second, groups);
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
-  // 1. Ruffs, lowest first.
-  while (groups[0].tops) {
-    const SuitMask card = lowestBit(groups[0].tops);
-    if (tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub))
-      return true;
-  }
-  // 2. Discards.
-  return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
+  // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
+  // sure is better left to partner.
+  const auto ruffs = [&] {
+    while (groups[0].tops) {
+      const SuitMask card = lowestBit(groups[0].tops);
+      if (tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub))
+        return true;
+    }
+    return false;
+  };
+  const SuitMask thirds = cardsHeld(position, third, suit);
+  const bool thirdRuffs = !thirds && cardsHeld(position, third, 0);
+  if (!thirdRuffs && holdsTop(cardsHeld(position, partnerOf(second), suit), thirds | leadCard))
+    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub) || ruffs();
+  return ruffs() || tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
 }
 
 template <unsigned HOOKS>
