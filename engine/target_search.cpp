@@ -303,8 +303,10 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(trick), next, irrelevant) ? side
                                                                                         : 1 - side;
-  // 3a. Ruff or overruff the opponents' winner.
-  if (opponentWins) {
+  // 3a. Ruff or overruff the opponents' winner, or partner's card that the fourth hand beats.
+  const bool fourthBeats =
+      trick.cardsPlayed == 2 && !ruffed && holdsTop(cardsHeld(position, next, led), winner);
+  if (opponentWins || fourthBeats) {
     const SuitMask ruffs = ruffed ? ranksAbove(winner) : ALL_RANKS;
     while (const SuitMask candidates = groups[0].tops & ruffs) {
       const SuitMask card = lowestBit(candidates);
