@@ -342,13 +342,16 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
                                       const Targets& targets, const SearchTrick& trickAfter,
                                       Seat next, IrrelevantRanks& irrelevant) {
   // First the lowest card of each suit, the longest suit first: a long suit spares the
-  // guards and winners of the short ones. Ties keep the lower suit first.
+  // guards and winners of the short ones. A suit that partner is void in counts one card
+  // longer, as its cards serve only the mover. Ties keep the lower suit first.
   const Seat mover = partnerOf(nextSeat(next));
+  const Seat partner = partnerOf(mover);
   int order[4];
   int lengths[4];
   int suits = 0;
   for (int suit = firstSuit; suit < 4; ++suit) {
-    lengths[suit] = bitCount(cardsHeld(position, mover, suit));
+    lengths[suit] =
+        bitCount(cardsHeld(position, mover, suit)) + (cardsHeld(position, partner, suit) ? 0 : 1);
     int at = suits++;
     for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;
