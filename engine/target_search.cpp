@@ -34,6 +34,9 @@ class TargetSearch {
   // target.
   bool secondHandAnswers(SuitMask leadCard, int suit, Seat leader, const Targets& targets,
                          IrrelevantRanks& sub);
+  // The second hand's cards when it follows suit to the lead.
+  bool secondHandFollows(const SearchTrick& led, Seat second, const Targets& targets,
+                         IrrelevantRanks& irrelevant);
   bool tryCard(SuitMask card, int suit, SuitGroups& groups, Side side, const Targets& targets,
                const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
   // A failed card: its sub-search's irrelevant ranks narrow the node's, it leaves the
@@ -179,41 +182,59 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   const Side side = sideOf(second);
   const SearchTrick led{1, suit, leader, leadCard, 0, 0};
 
-  if (cardsHeld(position, second, suit)) {
-    SuitGroups groups = findGroups(position, suit, second, leadCard);
-    // 1. Win cheaply.
-    if (const SuitMask above = groups.tops & ranksAbove(leadCard)) {
-      const SuitMask card = lowestBit(above);
-      if (tryCard(card, suit, groups, side, targets, afterFollowing(led, second, card), third, sub))
-        return true;
-    }
-    // 2. Duck, lowest first.
-    while (const SuitMask ducks = groups.tops & ranksBelow(leadCard)) {
-      const SuitMask card = lowestBit(ducks);
-      if (tryCard(card, suit, groups, side, targets, afterFollowing(led, second, card), third, sub))
-        return true;
-    }
-    // 3. The other winners, lowest first.
-    while (groups.tops) {
-      const SuitMask card = lowestBit(groups.tops);
-      if (tryCard(card, suit, groups, side, targets, afterFollowing(led, second, card), third, sub))
-        return true;
-    }
-    return false;
-  }
+  if (cardsHeld(position, second, suit)) return secondHandFollows(led, second, targets, sub);
 
   SuitGroups groups[4];
   findGroupsAllSuits(position, 0, second, groups);
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
-  // 1. Ruffs, lowest first.
-  while (groups[0].tops) {
-    const SuitMask card = lowestBit(groups[0].tops);
-    if (tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub))
-      return true;
+  // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
+  // sure is better left to partner.
+  const auto ruffs = [&] {
+    while (groups[0].tops) {
+      const SuitMask card = lowestBit(groups[0].tops);
+      if (tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub))
+        return true;
+    }
+    return false;
+  };
+  const SuitMask thirds = cardsHeld(position, third, suit);
+  const bool thirdRuffs = !thirds && cardsHeld(position, third, 0);
+  if (!thirdRuffs && holdsTop(cardsHeld(position, partnerOf(second), suit), thirds | leadCard))
+    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub) || ruffs();
+  return ruffs() || tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
+}
+
+template <unsigned HOOKS>
+bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
+                                            const Targets& targets, IrrelevantRanks& irrelevant) {
+  const int suit = led.ledSuit;
+  const SuitMask leadCard = led.winningRankBit;
+  const Seat third = nextSeat(second);
+  const Side side = sideOf(second);
+  SuitGroups groups = findGroups(position, suit, second, leadCard);
+  const auto play = [&](SuitMask card) {
+    return tryCard(card, suit, groups, side, targets, afterFollowing(led, second, card), third,
+                   irrelevant);
+  };
+  // 1. Win cheaply, unless the third hand can beat that card: then a card above all of the
+  // third hand's wins when partner cannot take the trick; else the ducks come first.
+  const SuitMask thirds = cardsHeld(position, third, suit);
+  const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
+  if (cheapest && !holdsTop(thirds, cheapest)) {
+    if (play(cheapest)) return true;
+  } else if (cheapest &&
+             !holdsTop(cardsHeld(position, partnerOf(second), suit), thirds | leadCard)) {
+    const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
+    if (cover && play(cover)) return true;
   }
-  // 2. Discards.
-  return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
+  // 2. Duck, lowest first.
+  while (const SuitMask ducks = groups.tops & ranksBelow(leadCard))
+    if (play(lowestBit(ducks))) return true;
+  // 3. The other winners, lowest first.
+  while (groups.tops)
+    if (play(lowestBit(groups.tops))) return true;
+  return false;
 }
 
 template <unsigned HOOKS>
@@ -237,6 +258,8 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
     return side;
 
   if (cardsHeld(position, mover, led)) {
+    if (trick.cardsPlayed == 1)
+      return secondHandFollows(trick, mover, targets, irrelevant) ? side : 1 - side;
     if (trick.trumpsInTrick > 0) {
       // 2a. Following a ruffed trick: nothing wins, lowest first.
       SuitGroups groups = findGroups(position, led, mover, 0);
@@ -285,8 +308,10 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(trick), next, irrelevant) ? side
                                                                                         : 1 - side;
-  // 3a. Ruff or overruff the opponents' winner.
-  if (opponentWins) {
+  // 3a. Ruff or overruff the opponents' winner, or partner's card that the fourth hand beats.
+  const bool fourthBeats =
+      trick.cardsPlayed == 2 && !ruffed && holdsTop(cardsHeld(position, next, led), winner);
+  if (opponentWins || fourthBeats) {
     const SuitMask ruffs = ruffed ? ranksAbove(winner) : ALL_RANKS;
     while (const SuitMask candidates = groups[0].tops & ruffs) {
       const SuitMask card = lowestBit(candidates);
