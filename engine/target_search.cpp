@@ -271,17 +271,18 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
       }
       return 1 - side;
     }
-    // 2b. Following an unruffed trick: at most one winning attempt, the ducks, the rest.
+    // 2b. Following an unruffed trick: at most one winning attempt, the ducks, the rest. When
+    // the fourth hand can beat the winner, the attempt tops the fourth hand if it can, else it
+    // is the lowest card above the winner, even partner's, to draw a high card from the fourth.
     SuitGroups groups = findGroups(position, led, mover, winner);
     SuitMask attempt = 0;
     const SuitMask fourthHand = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
+    const SuitMask aboveWinner = groups.tops & ranksAbove(winner);
     if (holdsTop(fourthHand, winner)) {
-      if (const SuitMask aboveFourth = groups.tops & ranksAbove(highestBit(fourthHand)))
-        attempt = lowestBit(aboveFourth);
-      else if (opponentWins)
-        attempt = lowestBit(groups.tops & ranksAbove(winner));
+      const SuitMask aboveFourth = aboveWinner & ranksAbove(highestBit(fourthHand));
+      attempt = lowestBit(aboveFourth ? aboveFourth : aboveWinner);
     } else if (opponentWins) {
-      attempt = lowestBit(groups.tops & ranksAbove(winner));
+      attempt = lowestBit(aboveWinner);
     }
     if (attempt && tryCard(attempt, led, groups, side, targets,
                            afterFollowing(trick, mover, attempt), next, irrelevant))
