@@ -53,7 +53,8 @@ inline bool topsSequence(const SearchPosition& position, int suit, SuitMask mine
 using SuitOrder = std::array<int, 4>;
 
 // The suits in the order they are tried for a lead; lengths[seat][suit] are the cards each
-// seat still holds.
-SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader);
+// seat still holds, need the tricks the leader's side still needs.
+SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
+                        int need);
 
 }  // namespace tricklet

@@ -116,7 +116,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // turn.
   SuitGroups groups[4];
   for (int suit = 0; suit < 4; ++suit) groups[suit] = findGroups(position, suit, leader, 0);
-  const SuitOrder order = rankLeadSuits(position, lengths, leader);
+  const SuitOrder order = rankLeadSuits(position, lengths, leader, targets[side]);
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;
