@@ -1,5 +1,7 @@
 #include "engine/later_tricks.h"
 
+#include "engine/quick_tricks.h"
+
 namespace tricklet {
 
 int trumpLengthTricks(const SearchPosition& position, Seat seat, int target, IrrelevantRanks& out) {
@@ -26,24 +28,27 @@ int trumpLengthTricks(const SearchPosition& position, Seat seat, int target, Irr
 int laterTricks(const SearchPosition& position, Seat leader, int target, IrrelevantRanks& out) {
   const bool trumps = position.trumpsActive != 0;
   if (trumps && trumpLengthTricks(position, nextSeat(leader), target, out)) return 1;
-  if (target != 1) return 0;
   // The trick about to start goes to the opponents when every suit the leader can lead has
-  // its master on their side and partner cannot ruff it. A trump lead is never lost that
-  // way unless the opponents hold the top trump, which the defenders' trump count has seen.
+  // its master on their side and partner cannot ruff it.
   const Seat partner = partnerOf(leader);
   const bool partnerHasTrumps = trumps && cardsHeld(position, partner, 0);
   IrrelevantRanks relevant = allIrrelevant();
   for (int suit = 0; suit < 4; ++suit) {
     const SuitMask leads = cardsHeld(position, leader, suit);
     if (!leads) continue;
-    if (trumps && suit == 0) return 0;
     const SuitMask partners = cardsHeld(position, partner, suit);
     const SuitMask theirs = position.inPlay[suit] & ~(leads | partners);
     if (!holdsTop(theirs, leads | partners)) return 0;
-    if (partnerHasTrumps && !partners) return 0;
+    if (partnerHasTrumps && !partners && suit != 0) return 0;
     // Their master must stay above our cards; the ranks below it do not matter.
-    relevant[suit] = ranksBelow(highestBit(theirs));
+    relevant[suit] &= ranksBelow(highestBit(theirs));
   }
+  // Whichever suit is led, the master's holder then cashes the rest.
+  if (target > 1)
+    for (int suit = 0; suit < 4; ++suit)
+      if (cardsHeld(position, leader, suit) &&
+          !masterWinsThenCashes(position, leader, suit, target - 1, relevant, relevant))
+        return 0;
   out = relevant;
   return 1;
 }
