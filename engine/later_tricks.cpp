@@ -4,25 +4,39 @@
 
 namespace tricklet {
 
+namespace {
+
+// The most of hand's trumps the other side can beat, each of its trumps beating at most one
+// lower trump of hand in the trick they share.
+int trumpsBeaten(SuitMask hand, SuitMask others) {
+  int beaten = 0;
+  for (; others; others = clearLowestBit(others))
+    if (bitCount(hand & ranksBelow(lowestBit(others))) > beaten) ++beaten;
+  return beaten;
+}
+
+}  // namespace
+
 int trumpLengthTricks(const SearchPosition& position, Seat seat, int target, IrrelevantRanks& out) {
-  // Every trump of the side's longer holding falls on a trick of its own, and the other side
-  // takes such a trick only by spending a higher trump on it.
-  SuitMask longer = cardsHeld(position, seat, 0);
-  const SuitMask shorter = cardsHeld(position, partnerOf(seat), 0);
-  if (bitCount(shorter) > bitCount(longer)) longer = shorter;
-  if (!longer) return 0;
+  // Every trump of one hand falls on a trick of its own, and the other side takes such a
+  // trick only by spending a higher trump on it.
   const SuitMask others =
       cardsHeld(position, nextSeat(seat), 0) | cardsHeld(position, nextSeat(partnerOf(seat)), 0);
-  const int length = bitCount(longer);
-  if (length - bitCount(others) >= target) {
+  for (const Seat holder : {seat, partnerOf(seat)}) {
+    const SuitMask hand = cardsHeld(position, holder, 0);
+    const int length = bitCount(hand);
+    if (length < target) continue;
+    if (length - bitCount(others) >= target) {
+      out = allIrrelevant();
+      return 1;
+    }
+    if (length - trumpsBeaten(hand, others) < target) continue;
+    // Trumps below the hand's lowest beat nothing.
     out = allIrrelevant();
+    out[0] = ranksBelow(lowestBit(hand));
     return 1;
   }
-  const SuitMask lowest = lowestBit(longer);
-  if (length - bitCount(others & ranksAbove(lowest)) < target) return 0;
-  out = allIrrelevant();
-  out[0] = ranksBelow(lowest);
-  return 1;
+  return 0;
 }
 
 int laterTricks(const SearchPosition& position, Seat leader, int target, IrrelevantRanks& out) {
