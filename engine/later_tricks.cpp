@@ -30,6 +30,8 @@ int trumpLengthTricks(const SearchPosition& position, Seat seat, int target, Irr
       out = allIrrelevant();
       return 1;
     }
+    // Each trump above the hand's top beats one of them; only the others need matching.
+    if (length - bitCount(others & ranksAbove(highestBit(hand))) < target) continue;
     if (length - trumpsBeaten(hand, others) < target) continue;
     // Trumps below the hand's lowest beat nothing.
     out = allIrrelevant();
@@ -65,6 +67,38 @@ int laterTricks(const SearchPosition& position, Seat leader, int target, Irrelev
         return 0;
   out = relevant;
   return 1;
+}
+
+int lastCardTakesTarget(const SearchPosition& position, Seat mover, const SearchTrick& trick,
+                        const Targets& targets, IrrelevantRanks& out) {
+  const int led = trick.ledSuit;
+  const bool partnerWins = trick.winningSeat == partnerOf(mover);
+  const SuitMask mine = cardsHeld(position, mover, led);
+  const SuitMask trumps = position.trumpsActive ? cardsHeld(position, mover, 0) : 0;
+  const SuitMask overruffs =
+      trick.trumpsInTrick ? trumps & ranksAbove(trick.winningRankBit) : trumps;
+  SearchTrick after;
+  if (mine) {
+    const SuitMask beats = trick.trumpsInTrick ? 0 : mine & ranksAbove(trick.winningRankBit);
+    after =
+        afterFollowing(trick, mover, beats && !partnerWins ? lowestBit(beats) : lowestBit(mine));
+  } else if (!partnerWins && overruffs) {
+    after = afterTrump(trick, mover, lowestBit(overruffs));
+  } else {
+    // A discard, an underruff, or a trump of a hand holding nothing else: partner's trick
+    // stays the side's, the opponents' stays theirs.
+    after = afterDiscard(trick);
+  }
+  const Side winnerSide = sideOf(after.winningSeat);
+  if (targets[winnerSide] != 1) return -1;
+  out = allIrrelevant();
+  // The winning card must stay the highest played to the trick, and above a void mover's
+  // trumps when they could not beat it.
+  if (after.trumpsInTrick == 0 && after.followersInTrick > 0)
+    out[led] &= ranksBelow(after.winningRankBit);
+  if (after.trumpsInTrick >= 2 || (!mine && !partnerWins && trick.trumpsInTrick))
+    out[0] &= ranksBelow(after.winningRankBit);
+  return winnerSide;
 }
 
 }  // namespace tricklet

@@ -70,6 +70,75 @@ TEST(LaterTricks, FailsTheLeadersTargetWithTheOpponentsSureTricks) {
       out, (IrrelevantRanks{ranksBelow(ranks("A")), ranksBelow(ranks("A")), ALL_RANKS, ALL_RANKS}));
 }
 
+struct LastCardCase {
+  const char* name;
+  const char* south;  // the fourth hand; the others hold nothing more of interest
+  SearchTrick trick;  // West led
+  bool trumps;
+  Targets targets;  // West-East, North-South
+  int proven;
+  IrrelevantRanks relevant;
+};
+
+constexpr SuitMask H_ACE = TOP_RANK_BIT;
+constexpr SuitMask H_KING = TOP_RANK_BIT >> 1;
+constexpr SuitMask FIVE = 1 << 3;
+constexpr SuitMask SEVEN = 1 << 5;
+
+const LastCardCase LAST_CARD_CASES[] = {
+    {"partner's king stays on top",
+     ".Q2..",
+     {3, 1, NORTH, H_KING, 2, 0},
+     false,
+     {2, 1},
+     NORTH_SOUTH,
+     {ALL_RANKS, ranksBelow(H_KING), ALL_RANKS, ALL_RANKS}},
+    {"the ace beats East's king",
+     ".A2..",
+     {3, 1, EAST, H_KING, 2, 0},
+     false,
+     {2, 1},
+     NORTH_SOUTH,
+     {ALL_RANKS, ranksBelow(H_ACE), ALL_RANKS, ALL_RANKS}},
+    {"East's ace whatever South plays",
+     ".Q2..",
+     {3, 1, EAST, H_ACE, 2, 0},
+     false,
+     {1, 2},
+     WEST_EAST,
+     {ALL_RANKS, ranksBelow(H_ACE), ALL_RANKS, ALL_RANKS}},
+    {"the trick alone is not the target",
+     ".Q2..",
+     {3, 1, EAST, H_ACE, 2, 0},
+     false,
+     {2, 1},
+     -1,
+     {}},
+    {"South cannot overruff",
+     "3...2",
+     {3, 1, EAST, FIVE, 1, 1},
+     true,
+     {1, 2},
+     WEST_EAST,
+     {ranksBelow(FIVE), ALL_RANKS, ALL_RANKS, ALL_RANKS}},
+    {"South overruffs",
+     "7...2",
+     {3, 1, EAST, FIVE, 1, 1},
+     true,
+     {2, 1},
+     NORTH_SOUTH,
+     {ranksBelow(SEVEN), ALL_RANKS, ALL_RANKS, ALL_RANKS}},
+};
+
+TEST(LastCardTakesTarget, SettlesTheTrickThatIsTheTarget) {
+  for (const LastCardCase& c : LAST_CARD_CASES) {
+    SearchPosition position = positionFromHands("...", "...", "...", c.south, c.trumps);
+    IrrelevantRanks out = {1, 1, 1, 1};
+    EXPECT_EQ(lastCardTakesTarget(position, SOUTH, c.trick, c.targets, out), c.proven) << c.name;
+    EXPECT_EQ(out, (c.proven < 0 ? IrrelevantRanks{1, 1, 1, 1} : c.relevant)) << c.name;
+  }
+}
+
 TEST(TrumpLengthTricks, CountsTheSurplusOfTheLongerTrumpHolding) {
   // East's four trumps against three: one trick, whatever the ranks.
   SearchPosition position = positionFromHands("...", "AK...", "5432...", "Q...", true);
