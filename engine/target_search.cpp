@@ -256,6 +256,11 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   if (QUICK_TRICKS && trick.cardsPlayed == 2 &&
       thirdHandQuickTricks(position, mover, trick, targets[side], irrelevant))
     return side;
+  // 1c. Fourth hand: a side that needs only this trick and surely takes it.
+  if (QUICK_TRICKS && trick.cardsPlayed == 3) {
+    const int proven = lastCardTakesTarget(position, mover, trick, targets, irrelevant);
+    if (proven >= 0) return proven;
+  }
 
   if (cardsHeld(position, mover, led)) {
     if (trick.cardsPlayed == 1)
