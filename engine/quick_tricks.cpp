@@ -179,11 +179,17 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
       playLowest(left, led);
       std::swap(m, p);
     } else if (m[led]) {
-      if (trumps && (voidWithTrumps(left, led) || voidWithTrumps(p, led))) return 0;
+      // A void partner holding trumps discards a side card, or it could take the trick.
+      const bool partnerDiscards = trumps && voidWithTrumps(p, led);
+      if (trumps && voidWithTrumps(left, led)) return 0;
+      if (partnerDiscards && target > 1 && !holdsSideSuit(p, trumps)) return 0;
       winWithTop(m[led], relevant[led]);
       if (tookLastNeeded(target, relevant, out)) return 1;
       playLowest(left, led);
-      playLowest(p, led);
+      if (partnerDiscards)
+        discardFromLongest(p, trumps);
+      else
+        playLowest(p, led);
     } else {
       // A void second hand discards a side card while partner's master wins, and partner
       // leads on; with nothing but trumps that only serves for the one trick needed.
