@@ -9,7 +9,31 @@ namespace tricklet {
 
 namespace {
 
-std::uint32_t packSuits(SuitMask high, SuitMask low) { return (high << 13) | low; }
+constexpr std::uint32_t packSuits(SuitMask high, SuitMask low) { return (high << 13) | low; }
+
+// The irrelevant ranks of a pair of suits, packed, for each byte of boundsWord's counts:
+// a table lookup is cheaper than the shifts in the scan.
+struct IrrelevantPairs {
+  std::uint32_t ranks[256];
+};
+
+constexpr IrrelevantPairs makeIrrelevantPairs() {
+  IrrelevantPairs pairs{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    const unsigned high = std::min(byte & 0xFu, 13u), low = std::min(byte >> 4, 13u);
+    pairs.ranks[byte] = packSuits(ranksBelow(SuitMask{1} << high), ranksBelow(SuitMask{1} << low));
+  }
+  return pairs;
+}
+
+constexpr IrrelevantPairs IRRELEVANT_PAIRS = makeIrrelevantPairs();
+
+std::uint32_t irrelevant01(const TtEntry& entry) {
+  return IRRELEVANT_PAIRS.ranks[entry.boundsWord & 0xFF];
+}
+std::uint32_t irrelevant23(const TtEntry& entry) {
+  return IRRELEVANT_PAIRS.ranks[(entry.boundsWord >> 8) & 0xFF];
+}
 
 // Signatures compare as unsigned integers, westNorthLengths first.
 int compareKey(LengthSignature signature, const TtNode& node) {
@@ -20,14 +44,19 @@ int compareKey(LengthSignature signature, const TtNode& node) {
   return 0;
 }
 
-// The entry's four card words for the position, with the generality and no bounds yet.
-TtEntry entryFor(const SearchPosition& position, const IrrelevantRanks& irrelevant,
-                 std::uint32_t generality) {
+// The entry's card words and counts for the position, with no bounds yet.
+TtEntry entryFor(const SearchPosition& position, const IrrelevantRanks& irrelevant) {
   const SuitMask* inPlay = position.inPlay;
+  std::uint32_t counts = 0, generality = 0;
+  for (int suit = 0; suit < 4; ++suit) {
+    assert((irrelevant[suit] & (irrelevant[suit] + 1)) == 0);  // the lowest ranks only
+    const auto count = static_cast<std::uint32_t>(bitLength(irrelevant[suit]));
+    counts |= count << (4 * suit);
+    generality += count;
+  }
   return {packSuits(inPlay[0] & ~irrelevant[0], inPlay[1] & ~irrelevant[1]),
           packSuits(inPlay[2] & ~irrelevant[2], inPlay[3] & ~irrelevant[3]),
-          packSuits(inPlay[0] | irrelevant[0], inPlay[1] | irrelevant[1]),
-          packSuits(inPlay[2] | irrelevant[2], inPlay[3] | irrelevant[3]), generality};
+          counts | generality << GENERALITY_SHIFT};
 }
 
 // A node's entries run from the most general down, so that the most general match is met
@@ -35,14 +64,14 @@ TtEntry entryFor(const SearchPosition& position, const IrrelevantRanks& irreleva
 // so that a chunk's entries mostly share their high cards and its summary rules out the
 // positions whose high cards differ.
 std::uint64_t listPlace(const TtEntry& entry) {
-  const std::uint64_t generality = entry.boundsWord & GENERALITY_MASK;
+  const std::uint64_t generality = entryGenerality(entry);
   assert(generality <= 4 * 13);
   return (4 * 13 - generality) << 52 | std::uint64_t{entry.relevant01} << 26 | entry.relevant23;
 }
 
 bool sameCards(const TtEntry& a, const TtEntry& b) {
-  return a.relevant01 == b.relevant01 && a.relevant23 == b.relevant23 && a.cover01 == b.cover01 &&
-         a.cover23 == b.cover23;
+  return a.relevant01 == b.relevant01 && a.relevant23 == b.relevant23 &&
+         (a.boundsWord & 0xFFFF) == (b.boundsWord & 0xFFFF);
 }
 
 void summarise(TtEntryChunk& chunk) {
@@ -52,8 +81,8 @@ void summarise(TtEntryChunk& chunk) {
     const TtEntry& entry = chunk.entries[k];
     chunk.commonRelevant01 &= entry.relevant01;
     chunk.commonRelevant23 &= entry.relevant23;
-    chunk.anyCover01 |= entry.cover01;
-    chunk.anyCover23 |= entry.cover23;
+    chunk.anyCover01 |= entry.relevant01 | irrelevant01(entry);
+    chunk.anyCover23 |= entry.relevant23 | irrelevant23(entry);
   }
 }
 
@@ -102,8 +131,9 @@ int TranspositionTable::lookupPosition(const SearchPosition& position, Seat lead
       // Every relevant card of the entry is in play, every card in play is covered; one
       // branch for the four tests, as most entries fail and the order is unpredictable.
       const std::uint32_t misfits = (entry->relevant01 & ~inPlay01) |
-                                    (entry->relevant23 & ~inPlay23) | (inPlay01 & ~entry->cover01) |
-                                    (inPlay23 & ~entry->cover23);
+                                    (entry->relevant23 & ~inPlay23) |
+                                    (inPlay01 & ~(entry->relevant01 | irrelevant01(*entry))) |
+                                    (inPlay23 & ~(entry->relevant23 | irrelevant23(*entry)));
       if (misfits) continue;
       Side side;
       if (entryBound(*entry, WEST_EAST) >= static_cast<unsigned>(targets[WEST_EAST]))
@@ -112,10 +142,8 @@ int TranspositionTable::lookupPosition(const SearchPosition& position, Seat lead
         side = NORTH_SOUTH;
       else
         continue;
-      const std::uint32_t irrelevant01 = entry->cover01 ^ entry->relevant01;
-      const std::uint32_t irrelevant23 = entry->cover23 ^ entry->relevant23;
-      irrelevant = {irrelevant01 >> 13, irrelevant01 & ALL_RANKS, irrelevant23 >> 13,
-                    irrelevant23 & ALL_RANKS};
+      const std::uint32_t ranks01 = irrelevant01(*entry), ranks23 = irrelevant23(*entry);
+      irrelevant = {ranks01 >> 13, ranks01 & ALL_RANKS, ranks23 >> 13, ranks23 & ALL_RANKS};
       return side;
     }
   }
@@ -128,9 +156,7 @@ bool TranspositionTable::storeResult(const SearchPosition& position,
   TtNode* node = findOrAddNode(position.strainIndex, leader, signature);
   if (!node) return false;
 
-  std::uint32_t generality = 0;
-  for (SuitMask ranks : irrelevant) generality += bitLength(ranks);
-  const TtEntry fresh = entryFor(position, irrelevant, generality);
+  const TtEntry fresh = entryFor(position, irrelevant);
   const int shift = side ? NORTH_SOUTH_BOUND_SHIFT : WEST_EAST_BOUND_SHIFT;
   const auto bound = static_cast<std::uint32_t>(value) << shift;
 
