@@ -11,28 +11,31 @@ namespace {
 
 constexpr std::uint32_t packSuits(SuitMask high, SuitMask low) { return (high << 13) | low; }
 
-// The irrelevant ranks of a pair of suits, packed, for each byte of boundsWord's counts:
-// a table lookup is cheaper than the shifts in the scan.
-struct IrrelevantPairs {
+constexpr std::uint32_t BOTH_SUITS = packSuits(ALL_RANKS, ALL_RANKS);
+
+// The ranks of a pair of suits above the irrelevant ones, packed, for each byte of
+// boundsWord's counts: a table lookup is cheaper than the shifts in the scan.
+struct RankPairs {
   std::uint32_t ranks[256];
 };
 
-constexpr IrrelevantPairs makeIrrelevantPairs() {
-  IrrelevantPairs pairs{};
+constexpr RankPairs makeRelevantRankPairs() {
+  RankPairs pairs{};
   for (unsigned byte = 0; byte < 256; ++byte) {
     const unsigned high = std::min(byte & 0xFu, 13u), low = std::min(byte >> 4, 13u);
-    pairs.ranks[byte] = packSuits(ranksBelow(SuitMask{1} << high), ranksBelow(SuitMask{1} << low));
+    pairs.ranks[byte] =
+        BOTH_SUITS & ~packSuits(ranksBelow(SuitMask{1} << high), ranksBelow(SuitMask{1} << low));
   }
   return pairs;
 }
 
-constexpr IrrelevantPairs IRRELEVANT_PAIRS = makeIrrelevantPairs();
+constexpr RankPairs RELEVANT_RANK_PAIRS = makeRelevantRankPairs();
 
-std::uint32_t irrelevant01(const TtEntry& entry) {
-  return IRRELEVANT_PAIRS.ranks[entry.boundsWord & 0xFF];
+std::uint32_t relevantRanks01(const TtEntry& entry) {
+  return RELEVANT_RANK_PAIRS.ranks[entry.boundsWord & 0xFF];
 }
-std::uint32_t irrelevant23(const TtEntry& entry) {
-  return IRRELEVANT_PAIRS.ranks[(entry.boundsWord >> 8) & 0xFF];
+std::uint32_t relevantRanks23(const TtEntry& entry) {
+  return RELEVANT_RANK_PAIRS.ranks[(entry.boundsWord >> 8) & 0xFF];
 }
 
 // Signatures compare as unsigned integers, westNorthLengths first.
@@ -81,8 +84,8 @@ void summarise(TtEntryChunk& chunk) {
     const TtEntry& entry = chunk.entries[k];
     chunk.commonRelevant01 &= entry.relevant01;
     chunk.commonRelevant23 &= entry.relevant23;
-    chunk.anyCover01 |= entry.relevant01 | irrelevant01(entry);
-    chunk.anyCover23 |= entry.relevant23 | irrelevant23(entry);
+    chunk.anyCover01 |= entry.relevant01 | (BOTH_SUITS & ~relevantRanks01(entry));
+    chunk.anyCover23 |= entry.relevant23 | (BOTH_SUITS & ~relevantRanks23(entry));
   }
 }
 
@@ -123,17 +126,15 @@ int TranspositionTable::lookupPosition(const SearchPosition& position, Seat lead
 
   const std::uint32_t inPlay01 = packSuits(position.inPlay[0], position.inPlay[1]);
   const std::uint32_t inPlay23 = packSuits(position.inPlay[2], position.inPlay[3]);
-  for (const TtEntryChunk* chunk = node->entries; chunk; chunk = chunk->next) {
+  for (const TtEntryChunk* chunk = &node->entries; chunk; chunk = chunk->next) {
     if ((chunk->commonRelevant01 & ~inPlay01) | (chunk->commonRelevant23 & ~inPlay23) |
         (inPlay01 & ~chunk->anyCover01) | (inPlay23 & ~chunk->anyCover23))
       continue;
     for (const TtEntry* entry = chunk->entries; entry != chunk->entries + chunk->count; ++entry) {
-      // Every relevant card of the entry is in play, every card in play is covered; one
-      // branch for the four tests, as most entries fail and the order is unpredictable.
-      const std::uint32_t misfits = (entry->relevant01 & ~inPlay01) |
-                                    (entry->relevant23 & ~inPlay23) |
-                                    (inPlay01 & ~(entry->relevant01 | irrelevant01(*entry))) |
-                                    (inPlay23 & ~(entry->relevant23 | irrelevant23(*entry)));
+      // Above the irrelevant ranks the position holds exactly the relevant cards; one
+      // branch for all suits, as most entries fail and the order is unpredictable.
+      const std::uint32_t misfits = ((inPlay01 ^ entry->relevant01) & relevantRanks01(*entry)) |
+                                    ((inPlay23 ^ entry->relevant23) & relevantRanks23(*entry));
       if (misfits) continue;
       Side side;
       if (entryBound(*entry, WEST_EAST) >= static_cast<unsigned>(targets[WEST_EAST]))
@@ -142,7 +143,8 @@ int TranspositionTable::lookupPosition(const SearchPosition& position, Seat lead
         side = NORTH_SOUTH;
       else
         continue;
-      const std::uint32_t ranks01 = irrelevant01(*entry), ranks23 = irrelevant23(*entry);
+      const std::uint32_t ranks01 = BOTH_SUITS & ~relevantRanks01(*entry);
+      const std::uint32_t ranks23 = BOTH_SUITS & ~relevantRanks23(*entry);
       irrelevant = {ranks01 >> 13, ranks01 & ALL_RANKS, ranks23 >> 13, ranks23 & ALL_RANKS};
       return side;
     }
@@ -166,8 +168,10 @@ bool TranspositionTable::storeResult(const SearchPosition& position,
   TtEntryChunk* insertChunk = nullptr;
   std::uint32_t insertIndex = 0;
   TtEntryChunk* last = nullptr;
-  for (TtEntryChunk* chunk = node->entries; chunk && !insertChunk; chunk = chunk->next) {
+  for (TtEntryChunk* chunk = &node->entries; chunk && !insertChunk; chunk = chunk->next) {
     last = chunk;
+    // A chunk whose last entry comes before the new one holds no place for it.
+    if (chunk->count && listPlace(chunk->entries[chunk->count - 1]) < place) continue;
     for (std::uint32_t k = 0; k < chunk->count; ++k) {
       if (listPlace(chunk->entries[k]) < place) continue;
       insertChunk = chunk;
@@ -190,24 +194,19 @@ bool TranspositionTable::storeResult(const SearchPosition& position,
         entry.boundsWord = (entry.boundsWord & ~(0xFu << shift)) | bound;
       return true;
     }
-  } else if (last) {
+  } else {
     insertChunk = last;
     insertIndex = last->count;
   }
   TtEntry entry = fresh;
   entry.boundsWord |= bound;
-  insertEntry(node, insertChunk, insertIndex, entry, pools[position.strainIndex * 4 + leader]);
+  insertEntry(insertChunk, insertIndex, entry, pools[position.strainIndex * 4 + leader]);
   return true;
 }
 
-void TranspositionTable::insertEntry(TtNode* node, TtEntryChunk* chunk, std::uint32_t index,
-                                     const TtEntry& entry, BlockPool& pool) {
-  if (!chunk) {
-    // The node's first entry.
-    chunk = static_cast<TtEntryChunk*>(poolAllocate(pool, sizeof(TtEntryChunk)));
-    if (!chunk) return;
-    node->entries = chunk;
-  } else if (chunk->count == ENTRY_CHUNK_CAPACITY) {
+void TranspositionTable::insertEntry(TtEntryChunk* chunk, std::uint32_t index, const TtEntry& entry,
+                                     BlockPool& pool) {
+  if (chunk->count == ENTRY_CHUNK_CAPACITY) {
     // A full chunk hands its upper half to a new one linked after it.
     auto* upper = static_cast<TtEntryChunk*>(poolAllocate(pool, sizeof(TtEntryChunk)));
     if (!upper) return;

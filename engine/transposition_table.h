@@ -55,19 +55,20 @@ struct TtEntryChunk {
   TtEntry entries[ENTRY_CHUNK_CAPACITY];
 };
 
+// The node's first chunk lives in the node, so a lookup's first entries come with its key.
 struct TtNode {
   std::uint32_t westNorthLengths;
   std::uint32_t eastSouthLengths;
   TtNode* lower;
   TtNode* higher;
+  TtEntryChunk entries;
   TtNode* parent;
-  TtEntryChunk* entries;
   std::int32_t balance;  // height of higher minus height of lower, -1..+1 between operations
 };
 
-static_assert(sizeof(void*) != 8 || (sizeof(TtEntryChunk) == 224 && sizeof(TtNode) == 48),
+static_assert(sizeof(void*) != 8 || (sizeof(TtEntryChunk) == 224 && sizeof(TtNode) == 264),
               "table records grew on 64-bit targets");
-static_assert(sizeof(void*) != 4 || (sizeof(TtEntryChunk) == 216 && sizeof(TtNode) == 28),
+static_assert(sizeof(void*) != 4 || (sizeof(TtEntryChunk) == 216 && sizeof(TtNode) == 240),
               "table records grew on 32-bit targets");
 
 // Bump allocation from a chain of blocks; the first word of each block links to the block
@@ -137,10 +138,8 @@ class TranspositionTable {
   TtNode*& indexSlot(int tree, LengthSignature signature) const;
   // y takes x's place under x's parent, or as the root of the tree.
   void replaceInParent(TtNode* x, TtNode* y, int tree);
-  // Inserts entry before position index of chunk (none: the node has no entries yet); an
-  // entry that finds no memory is dropped.
-  void insertEntry(TtNode* node, TtEntryChunk* chunk, std::uint32_t index, const TtEntry& entry,
-                   BlockPool& pool);
+  // Inserts entry before position index of chunk; an entry that finds no memory is dropped.
+  void insertEntry(TtEntryChunk* chunk, std::uint32_t index, const TtEntry& entry, BlockPool& pool);
 
   TtNode* roots[TABLE_TREES] = {};
   // A cache of the trees, hence mutable: lookups fill it. Empty slots hold null.

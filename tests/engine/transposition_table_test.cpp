@@ -40,7 +40,7 @@ TEST(TranspositionTable, StoredBoundsOnlyRise) {
   ASSERT_TRUE(table.storeResult(position, none, SIGNATURE, WEST, 4, NORTH_SOUTH));
   EXPECT_EQ(lookup(table, position, {6, 4}), NORTH_SOUTH);
   EXPECT_EQ(lookup(table, position, {5, 9}), WEST_EAST);  // untouched by the other side
-  const TtEntryChunk* entries = table.root(NOTRUMP, WEST)->entries;
+  const TtEntryChunk* entries = &table.root(NOTRUMP, WEST)->entries;
   EXPECT_EQ(entries->count, 1u);  // one entry for all of it
   EXPECT_EQ(entries->next, nullptr);
 }
@@ -61,7 +61,7 @@ TEST(TranspositionTable, IrrelevantRanksWidenTheMatch) {
   other.inPlay[1] = ranks("AK54");
   EXPECT_EQ(lookup(table, other, {1, 9}), -1);
   // The more general entry comes first in the node's list.
-  const TtEntryChunk* entries = table.root(NOTRUMP, WEST)->entries;
+  const TtEntryChunk* entries = &table.root(NOTRUMP, WEST)->entries;
   EXPECT_EQ(entryGenerality(entries->entries[0]), 13u);
   EXPECT_EQ(entryGenerality(entries->entries[1]), 0u);
 }
@@ -83,7 +83,7 @@ TEST(TranspositionTable, EntriesStayInOrderOfGeneralityAndCards) {
   }
   // Within one generality the entries sharing their high cards come together.
   std::uint32_t previous = 4 * 13, previousRelevant = 0, count = 0;
-  for (const TtEntryChunk* chunk = table.root(NOTRUMP, WEST)->entries; chunk; chunk = chunk->next)
+  for (const TtEntryChunk* chunk = &table.root(NOTRUMP, WEST)->entries; chunk; chunk = chunk->next)
     for (std::uint32_t k = 0; k < chunk->count; ++k, ++count) {
       const std::uint32_t generality = entryGenerality(chunk->entries[k]);
       const std::uint32_t relevant = chunk->entries[k].relevant01;
