@@ -77,16 +77,21 @@ bool sameCards(const TtEntry& a, const TtEntry& b) {
          (a.boundsWord & 0xFFFF) == (b.boundsWord & 0xFFFF);
 }
 
-void summarise(TtEntryChunk& chunk) {
+void emptySummary(TtEntryChunk& chunk) {
   chunk.commonRelevant01 = chunk.commonRelevant23 = ~std::uint32_t{0};
   chunk.anyCover01 = chunk.anyCover23 = 0;
-  for (std::uint32_t k = 0; k < chunk.count; ++k) {
-    const TtEntry& entry = chunk.entries[k];
-    chunk.commonRelevant01 &= entry.relevant01;
-    chunk.commonRelevant23 &= entry.relevant23;
-    chunk.anyCover01 |= entry.relevant01 | (BOTH_SUITS & ~relevantRanks01(entry));
-    chunk.anyCover23 |= entry.relevant23 | (BOTH_SUITS & ~relevantRanks23(entry));
-  }
+}
+
+void addToSummary(TtEntryChunk& chunk, const TtEntry& entry) {
+  chunk.commonRelevant01 &= entry.relevant01;
+  chunk.commonRelevant23 &= entry.relevant23;
+  chunk.anyCover01 |= entry.relevant01 | (BOTH_SUITS & ~relevantRanks01(entry));
+  chunk.anyCover23 |= entry.relevant23 | (BOTH_SUITS & ~relevantRanks23(entry));
+}
+
+void summarise(TtEntryChunk& chunk) {
+  emptySummary(chunk);
+  for (std::uint32_t k = 0; k < chunk.count; ++k) addToSummary(chunk, chunk.entries[k]);
 }
 
 bool sameKey(LengthSignature signature, const TtNode& node) {
@@ -223,11 +228,13 @@ void TranspositionTable::insertEntry(TtEntryChunk* chunk, std::uint32_t index, c
       index -= HALF;
     }
   }
+  // A new chunk's memory is zero-filled, which is no empty summary.
+  if (chunk->count == 0) emptySummary(*chunk);
   std::copy_backward(chunk->entries + index, chunk->entries + chunk->count,
                      chunk->entries + chunk->count + 1);
   chunk->entries[index] = entry;
   ++chunk->count;
-  summarise(*chunk);
+  addToSummary(*chunk, entry);
 }
 
 TtNode* TranspositionTable::findOrAddNode(int strainIndex, Seat leader, LengthSignature signature) {
