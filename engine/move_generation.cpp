@@ -4,7 +4,70 @@
 
 namespace tricklet {
 
-SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader) {
+namespace {
+
+// Stable insertion sort, highest score first; ties keep the lower suit first.
+SuitOrder orderByScore(const int score[4]) {
+  SuitOrder order{0, 1, 2, 3};
+  for (int n = 3; n >= 1; --n)
+    for (int i = n - 1; i < 3 && score[order[i]] < score[order[i + 1]]; ++i)
+      std::swap(order[i], order[i + 1]);
+  return order;
+}
+
+// Seats counted clockwise from the leader.
+enum FromLeader { LEADER, LEFT_HAND, PARTNER, RIGHT_HAND };
+
+// In notrump the lead that succeeds seldom depends on where the masters are: quick tricks
+// have already cashed them where that was enough. What costs tricks is leading a suit whose
+// cards sit badly for the leader's side.
+int notrumpLeadScore(const SearchPosition& position, const int lengths[4][4], Seat leader, int suit,
+                     bool needMost) {
+  SuitMask held[4];
+  for (int k = 0; k < 4; ++k) held[k] = cardsHeld(position, (leader + k) & 3, suit);
+  const auto length = [&](FromLeader k) { return lengths[(leader + k) & 3][suit]; };
+  int score = 0;
+  // Partner can neither win nor unblock the suit, and one opponent void discards freely
+  // while the other guards it. A suit only our side holds keeps its winners for later.
+  if (length(PARTNER) == 0) score -= 16;
+  if (length(LEFT_HAND) == 0 && length(RIGHT_HAND) == 0)
+    score -= 8;
+  else if (length(LEFT_HAND) == 0 || length(RIGHT_HAND) == 0)
+    score -= 10;
+  // The opponents' long suit is theirs to set up; a side that needs most of the tricks left
+  // cannot wait for them to lead it.
+  score -= (needMost ? 2 : 4) * std::max(length(LEFT_HAND), length(RIGHT_HAND));
+  // The three highest cards: a tenace behind our second-best card loses it, one over the
+  // left-hand opponent's second-best wins it.
+  SuitMask rest = position.inPlay[suit];
+  int holder[3];
+  for (int& h : holder) {
+    if (!rest) return score;
+    const SuitMask card = highestBit(rest);
+    rest &= ~card;
+    h = 0;
+    while (!(held[h] & card)) ++h;
+  }
+  const bool oursSecond = holder[1] == LEADER || holder[1] == PARTNER;
+  if (holder[0] == RIGHT_HAND && oursSecond && holder[2] == RIGHT_HAND) score -= 16;
+  if (holder[0] == PARTNER && holder[1] == LEFT_HAND && holder[2] == PARTNER) score += 12;
+  return score;
+}
+
+SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
+                               int need) {
+  const bool needMost = 2 * need > tricksLeft(position, 0) + 1;
+  int score[4];
+  for (int suit = 0; suit < 4; ++suit)
+    score[suit] = notrumpLeadScore(position, lengths, leader, suit, needMost);
+  return orderByScore(score);
+}
+
+}  // namespace
+
+SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
+                        int need) {
+  if (!position.trumpsActive) return rankNotrumpLeadSuits(position, lengths, leader, need);
   const Seat leftHand = nextSeat(leader);
   const Seat partner = partnerOf(leader);
   const Seat rightHand = nextSeat(partner);
@@ -42,12 +105,7 @@ SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4],
       score[suit] -= 15;
   }
 
-  // Stable insertion sort, highest score first; ties keep the lower suit first.
-  SuitOrder order{0, 1, 2, 3};
-  for (int n = 3; n >= 1; --n)
-    for (int i = n - 1; i < 3 && score[order[i]] < score[order[i + 1]]; ++i)
-      std::swap(order[i], order[i + 1]);
-  return order;
+  return orderByScore(score);
 }
 
 }  // namespace tricklet

@@ -264,6 +264,57 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
   return cashingRounds(trumps, m, left, p, right, target, relevant, out);
 }
 
+namespace {
+
+// The trick leader leads in suit goes to winner with winnerCard, which beats the leader's
+// side's cards; then winner cashes target tricks.
+int winThenCash(const SearchPosition& position, Seat leader, int suit, Seat winner,
+                SuitMask winnerCard, int target, const IrrelevantRanks& relevant,
+                IrrelevantRanks& out) {
+  SuitMask hands[4][4];
+  SuitMask* m = hands[0];
+  SuitMask* left = hands[1];
+  SuitMask* p = hands[2];
+  SuitMask* right = hands[3];
+  copyHandsFrom(position, winner, hands);
+  // The leader's lowest card and partner's lowest leave the strongest cards against the
+  // cashing; a partner void in the suit keeps all its cards, which is no better for it.
+  m[suit] &= ~winnerCard;
+  SuitMask* leaders = winner == nextSeat(leader) ? right : left;
+  playLowest(leaders, suit);
+  playLowest(leaders == left ? right : left, suit);
+  if (p[suit])
+    playLowest(p, suit);
+  else
+    discardFromLongest(p);
+  IrrelevantRanks cashing = relevant;
+  cashing[suit] &= ranksBelow(winnerCard);
+  return cashingRounds(position.trumpsActive != 0, m, left, p, right, target, cashing, out);
+}
+
+}  // namespace
+
+int masterWinsThenCashes(const SearchPosition& position, Seat leader, int suit, int target,
+                         const IrrelevantRanks& relevant, IrrelevantRanks& out) {
+  const SuitMask ours =
+      cardsHeld(position, leader, suit) | cardsHeld(position, partnerOf(leader), suit);
+  const Seat first = nextSeat(leader);
+  const Seat second = partnerOf(first);
+  const SuitMask firsts = cardsHeld(position, first, suit);
+  const SuitMask seconds = cardsHeld(position, second, suit);
+  // Either opponent may take the trick when its top card beats ours and its partner can
+  // play under it.
+  const auto tryWinner = [&](Seat winner, SuitMask cards, SuitMask partners) {
+    if (!holdsTop(cards, ours)) return 0;
+    const SuitMask top = highestBit(cards);
+    if (partners && lowestBit(partners) > top) return 0;
+    return winThenCash(position, leader, suit, winner, top, target, relevant, out);
+  };
+  if (holdsTop(firsts, seconds))
+    return tryWinner(first, firsts, seconds) || tryWinner(second, seconds, firsts);
+  return tryWinner(second, seconds, firsts) || tryWinner(first, firsts, seconds);
+}
+
 int defenderTrumpTricks(const SearchPosition& position, Seat leader, int target,
                         IrrelevantRanks& out) {
   SuitMask first = cardsHeld(position, nextSeat(leader), 0);
