@@ -12,6 +12,7 @@ namespace {
 constexpr std::uint32_t packSuits(SuitMask high, SuitMask low) { return (high << 13) | low; }
 
 constexpr std::uint32_t BOTH_SUITS = packSuits(ALL_RANKS, ALL_RANKS);
+constexpr std::uint32_t IRRELEVANT_COUNTS = 0xFFFF;  // boundsWord's four n
 
 // The ranks of a pair of suits above the irrelevant ones, packed, for each byte of
 // boundsWord's counts: a table lookup is cheaper than the shifts in the scan.
@@ -74,7 +75,7 @@ std::uint64_t listPlace(const TtEntry& entry) {
 
 bool sameCards(const TtEntry& a, const TtEntry& b) {
   return a.relevant01 == b.relevant01 && a.relevant23 == b.relevant23 &&
-         (a.boundsWord & 0xFFFF) == (b.boundsWord & 0xFFFF);
+         (a.boundsWord & IRRELEVANT_COUNTS) == (b.boundsWord & IRRELEVANT_COUNTS);
 }
 
 void emptySummary(TtEntryChunk& chunk) {
