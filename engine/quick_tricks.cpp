@@ -38,11 +38,16 @@ bool tookLastNeeded(int& target, const IrrelevantRanks& relevant, IrrelevantRank
   return false;
 }
 
+// A side suit to discard from, so that the discard cannot take partner's trick.
+bool holdsSideSuit(const SuitMask hand[4], bool trumps) {
+  return !trumps || (hand[1] | hand[2] | hand[3]);
+}
+
 // A discard for a proof: the lowest card of the longest suit spares the winners and entries
-// of the short ones.
-void discardFromLongest(SuitMask hand[4]) {
-  int longest = 0;
-  for (int suit = 1; suit < 4; ++suit)
+// of the short ones. Never a trump: that would be a ruff. The hand must hold a side suit.
+void discardFromLongest(SuitMask hand[4], bool trumps) {
+  int longest = trumps ? 1 : 0;
+  for (int suit = longest + 1; suit < 4; ++suit)
     if (bitCount(hand[suit]) > bitCount(hand[longest])) longest = suit;
   playLowest(hand, longest);
 }
@@ -174,19 +179,25 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
       playLowest(left, led);
       std::swap(m, p);
     } else if (m[led]) {
-      if (trumps && (voidWithTrumps(left, led) || voidWithTrumps(p, led))) return 0;
+      // A void partner holding trumps discards a side card, or it could take the trick.
+      const bool partnerDiscards = trumps && voidWithTrumps(p, led);
+      if (trumps && voidWithTrumps(left, led)) return 0;
+      if (partnerDiscards && target > 1 && !holdsSideSuit(p, trumps)) return 0;
       winWithTop(m[led], relevant[led]);
       if (tookLastNeeded(target, relevant, out)) return 1;
       playLowest(left, led);
-      playLowest(p, led);
+      if (partnerDiscards)
+        discardFromLongest(p, trumps);
+      else
+        playLowest(p, led);
     } else {
-      // A void second hand without a ruff discards while partner's master wins, and
-      // partner leads on. With a ruff that only serves for the one trick needed.
+      // A void second hand discards a side card while partner's master wins, and partner
+      // leads on; with nothing but trumps that only serves for the one trick needed.
       if (holdsTop(p[led], left[led] | leadCard) && !(trumps && voidWithTrumps(left, led)) &&
-          (target == 1 || !trumps || !m[0])) {
+          (target == 1 || holdsSideSuit(m, trumps))) {
         winWithTop(p[led], relevant[led]);
         if (tookLastNeeded(target, relevant, out)) return 1;
-        discardFromLongest(m);
+        discardFromLongest(m, trumps);
         playLowest(left, led);
         std::swap(m, p);
         return cashingRounds(trumps, m, left, p, right, target, relevant, out);
@@ -277,6 +288,7 @@ int winThenCash(const SearchPosition& position, Seat leader, int suit, Seat winn
   SuitMask* p = hands[2];
   SuitMask* right = hands[3];
   copyHandsFrom(position, winner, hands);
+  const bool trumps = position.trumpsActive != 0;
   // The leader's lowest card and partner's lowest leave the strongest cards against the
   // cashing; a partner void in the suit keeps all its cards, which is no better for it.
   m[suit] &= ~winnerCard;
@@ -285,11 +297,13 @@ int winThenCash(const SearchPosition& position, Seat leader, int suit, Seat winn
   playLowest(leaders == left ? right : left, suit);
   if (p[suit])
     playLowest(p, suit);
+  else if (holdsSideSuit(p, trumps))
+    discardFromLongest(p, trumps);
   else
-    discardFromLongest(p);
+    return 0;
   IrrelevantRanks cashing = relevant;
   cashing[suit] &= ranksBelow(winnerCard);
-  return cashingRounds(position.trumpsActive != 0, m, left, p, right, target, cashing, out);
+  return cashingRounds(trumps, m, left, p, right, target, cashing, out);
 }
 
 }  // namespace

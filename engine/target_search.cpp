@@ -218,13 +218,15 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
                    irrelevant);
   };
   // 1. Win cheaply, unless the third hand can beat that card: then a card above all of the
-  // third hand's wins when partner cannot take the trick; else the ducks come first.
+  // third hand's wins when partner cannot take the trick; else the ducks come first. They
+  // also come first when the third hand can only discard and partner beats the lead.
   const SuitMask thirds = cardsHeld(position, third, suit);
+  const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
   if (cheapest && !holdsTop(thirds, cheapest)) {
-    if (play(cheapest)) return true;
-  } else if (cheapest &&
-             !holdsTop(cardsHeld(position, partnerOf(second), suit), thirds | leadCard)) {
+    const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
+    if (!(thirdDiscards && holdsTop(fourths, leadCard)) && play(cheapest)) return true;
+  } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
   }
