@@ -64,7 +64,8 @@ inline SuitMask firstNotrumpLead(const SearchPosition& position, int suit, Seat 
 // The first card of suit that leader leads in a trump contract, from the tops of his groups.
 // His master, unless partner also holds a card above the opponents': then a low card reaches
 // it and keeps the master, though not to a singleton side-suit card that would block the
-// suit. Without a master, the top of a side-suit sequence, else the lowest card.
+// suit. Without a master, the top of a side-suit sequence, or the highest trump when partner
+// has none (no low lead can reach his); else the lowest card.
 inline SuitMask firstTrumpContractLead(const SearchPosition& position, int suit, Seat leader,
                                        SuitMask tops) {
   const SuitMask mine = cardsHeld(position, leader, suit);
@@ -75,7 +76,8 @@ inline SuitMask firstTrumpContractLead(const SearchPosition& position, int suit,
     const bool partnerWins = partners && holdsTop(partners, theirs);
     return partnerWins && (suit == 0 || clearLowestBit(partners)) ? lowestBit(tops) : highest;
   }
-  return suit != 0 && topsSequence(position, suit, mine) ? highest : lowestBit(tops);
+  if (suit == 0) return partners ? lowestBit(tops) : highest;
+  return topsSequence(position, suit, mine) ? highest : lowestBit(tops);
 }
 
 using SuitOrder = std::array<int, 4>;
