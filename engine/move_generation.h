@@ -64,8 +64,10 @@ inline SuitMask firstNotrumpLead(const SearchPosition& position, int suit, Seat 
 // The first card of suit that leader leads in a trump contract, from the tops of his groups.
 // His master, unless partner also holds a card above the opponents': then a low card reaches
 // it and keeps the master, though not to a singleton side-suit card that would block the
-// suit. Without a master, the top of a side-suit sequence, or the highest trump when partner
-// has none (no low lead can reach his); else the lowest card.
+// suit. Without a master, the highest trump when partner has none and cannot take a low
+// one; in a side suit the top of a sequence, or the highest card when every card above it
+// sits with the right-hand opponent, who plays last and would win a low lead cheaply; else
+// the lowest card.
 inline SuitMask firstTrumpContractLead(const SearchPosition& position, int suit, Seat leader,
                                        SuitMask tops) {
   const SuitMask mine = cardsHeld(position, leader, suit);
@@ -77,7 +79,10 @@ inline SuitMask firstTrumpContractLead(const SearchPosition& position, int suit,
     return partnerWins && (suit == 0 || clearLowestBit(partners)) ? lowestBit(tops) : highest;
   }
   if (suit == 0) return partners ? lowestBit(tops) : highest;
-  return topsSequence(position, suit, mine) ? highest : lowestBit(tops);
+  const SuitMask above = position.inPlay[suit] & ranksAbove(highest);
+  const bool rightHandHoldsAbove =
+      !(above & ~cardsHeld(position, partnerOf(nextSeat(leader)), suit));
+  return topsSequence(position, suit, mine) || rightHandHoldsAbove ? highest : lowestBit(tops);
 }
 
 using SuitOrder = std::array<int, 4>;
