@@ -33,9 +33,16 @@ int trumpLengthTricks(const SearchPosition& position, Seat seat, int target, Irr
     // Each trump above the hand's top beats one of them; only the others need matching.
     if (length - bitCount(others & ranksAbove(highestBit(hand))) < target) continue;
     if (length - trumpsBeaten(hand, others) < target) continue;
-    // Trumps below the hand's lowest beat nothing.
+    // The proof needs the trumps from the highest rank at which it still holds with every
+    // lower trump of the hand counted as beaten; trumps below the hand's lowest beat nothing.
+    SuitMask from = highestBit(hand);
+    for (; from != lowestBit(hand); from = highestBit(hand & ranksBelow(from))) {
+      const SuitMask kept = ~ranksBelow(from);
+      const int lowTrumps = bitCount(hand & ranksBelow(from));
+      if (length - lowTrumps - trumpsBeaten(hand & kept, others & kept) >= target) break;
+    }
     out = allIrrelevant();
-    out[0] = ranksBelow(lowestBit(hand));
+    out[0] = ranksBelow(from);
     return 1;
   }
   return 0;

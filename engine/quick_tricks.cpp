@@ -203,8 +203,11 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
         return cashingRounds(trumps, m, left, p, right, target, relevant, out);
       }
       if (!trumps || !m[0]) return 0;
-      if (!voidWithTrumps(left, led) && !voidWithTrumps(p, led)) {
-        // Nobody else can ruff: a low ruff wins, and no rank matters.
+      const bool partnerDiscards = voidWithTrumps(p, led);
+      if (!voidWithTrumps(left, led) &&
+          (!partnerDiscards || target == 1 || holdsSideSuit(p, trumps))) {
+        // Nobody else ruffs, a void partner discarding a side card: a low ruff wins, and no
+        // rank matters.
         m[0] = clearLowestBit(m[0]);
         if (target == 1) {
           out = allIrrelevant();
@@ -212,12 +215,13 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
         }
         --target;
         playLowest(left, led);
-        playLowest(p, led);
+        if (partnerDiscards)
+          discardFromLongest(p, trumps);
+        else
+          playLowest(p, led);
       } else {
-        const auto ruffBeats = [&](const SuitMask hand[4]) {
-          return hand[led] || holdsTop(m[0], hand[0]);
-        };
-        if (target != 1 || !ruffBeats(left) || !ruffBeats(p)) return 0;
+        // The third hand may overruff: only a ruff above its trumps takes the one trick.
+        if (target != 1 || !holdsTop(m[0], left[0])) return 0;
         out = allIrrelevant();
         out[0] = ranksBelow(highestBit(m[0]));
         return 1;

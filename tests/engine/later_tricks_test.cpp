@@ -155,10 +155,11 @@ TEST(TrumpLengthTricks, CountsTheSurplusOfTheLongerTrumpHolding) {
   EXPECT_EQ(trumpLengthTricks(position, EAST, 3, out), 1);
   EXPECT_EQ(out, (IrrelevantRanks{ranksBelow(ranks("8")), ALL_RANKS, ALL_RANKS, ALL_RANKS}));
   EXPECT_EQ(trumpLengthTricks(position, EAST, 4, out), 0);
-  // The king, queen and jack beat only two of East's three trumps: the ace's trick stays.
+  // The king, queen and jack beat only two of East's three trumps: the ace's trick stays,
+  // and only the ace matters.
   position = positionFromHands("...", "KQ...", "A32...", "J4...", true);
   EXPECT_EQ(trumpLengthTricks(position, EAST, 1, out), 1);
-  EXPECT_EQ(out, (IrrelevantRanks{0, ALL_RANKS, ALL_RANKS, ALL_RANKS}));
+  EXPECT_EQ(out, (IrrelevantRanks{ranksBelow(ranks("A")), ALL_RANKS, ALL_RANKS, ALL_RANKS}));
   EXPECT_EQ(trumpLengthTricks(position, EAST, 2, out), 0);
   // Partner's shorter but higher trumps count when the longer ones are all beaten.
   position = positionFromHands("AKQ...", "JT9...", "5432...", "876...", true);
