@@ -17,15 +17,12 @@ int trumpsBeaten(SuitMask hand, SuitMask others) {
 
 }  // namespace
 
-int trumpLengthTricks(const SearchPosition& position, Seat seat, int target, IrrelevantRanks& out) {
+int trumpLengthProof(const SearchPosition& position, Seat seat, std::uint32_t lengths, int target,
+                     IrrelevantRanks& out) {
   // Every trump of one hand falls on a trick of its own, and the other side takes such a
-  // trick only by spending a higher trump on it. Mostly neither hand holds target trumps,
-  // which both lengths at once settle.
+  // trick only by spending a higher trump on it.
   const Seat holders[2] = {seat, partnerOf(seat)};
-  const std::uint32_t lengths =
-      bitCountPair(cardsHeld(position, holders[0], 0), cardsHeld(position, holders[1], 0));
   const int holderLengths[2] = {static_cast<int>(lengths & 0xFF), static_cast<int>(lengths >> 16)};
-  if (holderLengths[0] < target && holderLengths[1] < target) return 0;
   const SuitMask others =
       cardsHeld(position, nextSeat(seat), 0) | cardsHeld(position, nextSeat(partnerOf(seat)), 0);
   for (int k = 0; k < 2; ++k) {

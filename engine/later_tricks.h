@@ -12,9 +12,22 @@ namespace tricklet {
 // and out untouched.
 int laterTricks(const SearchPosition& position, Seat leader, int target, IrrelevantRanks& out);
 
+// trumpLengthTricks for a side one of whose hands holds target trumps; lengths are the trump
+// lengths of seat and partner, as bitCountPair gives them.
+int trumpLengthProof(const SearchPosition& position, Seat seat, std::uint32_t lengths, int target,
+                     IrrelevantRanks& out);
+
 // 1 when seat's side surely takes target tricks by the length of its trumps (trumps active),
 // filling out; else 0 and out untouched.
-int trumpLengthTricks(const SearchPosition& position, Seat seat, int target, IrrelevantRanks& out);
+inline int trumpLengthTricks(const SearchPosition& position, Seat seat, int target,
+                             IrrelevantRanks& out) {
+  // Mostly neither hand holds target trumps, which both lengths at once settle without a call.
+  const std::uint32_t lengths =
+      bitCountPair(cardsHeld(position, seat, 0), cardsHeld(position, partnerOf(seat), 0));
+  if (static_cast<int>(lengths & 0xFF) < target && static_cast<int>(lengths >> 16) < target)
+    return 0;
+  return trumpLengthProof(position, seat, lengths, target, out);
+}
 
 // The side (or -1) that needs only the trick in progress, whose fourth hand mover is about
 // to play: mover's side when the cheapest card that can takes it, else the other side when
