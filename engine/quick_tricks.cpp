@@ -105,14 +105,16 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
 namespace {
 
 // Rounds of cashing from m's hand, crossing to partner p between them; relevant holds the
-// ranks the proof has relied on so far.
-int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMask* right,
-                  int target, IrrelevantRanks relevant, IrrelevantRanks& out) {
+// ranks the proof has relied on so far. Compiled apart for trumps and notrump, so that a
+// notrump proof spends no tests on ruffs.
+template <bool TRUMPS>
+int cashingRoundsIn(SuitMask* m, SuitMask* left, SuitMask* p, SuitMask* right, int target,
+                    IrrelevantRanks relevant, IrrelevantRanks& out) {
   for (;;) {
     int best = -1;
     int entryFlag = 0;
     for (int suit = 0; suit < 4; ++suit) {
-      target = cashSuit(trumps, p, m, suit, target, best, entryFlag, left, right, relevant);
+      target = cashSuit(TRUMPS, p, m, suit, target, best, entryFlag, left, right, relevant);
       if (target == 0) {
         out = relevant;
         return 1;
@@ -137,6 +139,12 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
     playLowest(right, suit);
     std::swap(m, p);
   }
+}
+
+int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMask* right,
+                  int target, const IrrelevantRanks& relevant, IrrelevantRanks& out) {
+  return trumps ? cashingRoundsIn<true>(m, left, p, right, target, relevant, out)
+                : cashingRoundsIn<false>(m, left, p, right, target, relevant, out);
 }
 
 }  // namespace
