@@ -147,23 +147,22 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
                 : cashingRoundsIn<false>(m, left, p, right, target, relevant, out);
 }
 
-}  // namespace
+// 1 when the usual second hand's side can neither win the trick from the top nor ruff.
+bool secondHandCannotWin(const SearchPosition& position, Seat mover, SuitMask leadCard,
+                         int ledSuit) {
+  const SuitMask following = cardsHeld(position, mover, ledSuit);
+  const SuitMask third = cardsHeld(position, nextSeat(mover), ledSuit);
+  const SuitMask fourth = cardsHeld(position, partnerOf(mover), ledSuit);
+  return following ? !holdsTop(following, third | fourth | leadCard) &&
+                         !holdsTop(fourth, third | following | leadCard)
+                   : (!position.trumpsActive || !cardsHeld(position, mover, 0)) &&
+                         !holdsTop(fourth, third | leadCard);
+}
 
-[[gnu::flatten]] int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard,
-                                 int ledSuit, int target, IrrelevantRanks& out) {
-  // 0. The usual second hand, whose side can neither win the trick from the top nor ruff,
-  // fails before the copies are made.
-  if (leadCard) {
-    const SuitMask following = cardsHeld(position, mover, ledSuit);
-    const SuitMask third = cardsHeld(position, nextSeat(mover), ledSuit);
-    const SuitMask fourth = cardsHeld(position, partnerOf(mover), ledSuit);
-    if (following ? !holdsTop(following, third | fourth | leadCard) &&
-                        !holdsTop(fourth, third | following | leadCard)
-                  : (!position.trumpsActive || !cardsHeld(position, mover, 0)) &&
-                        !holdsTop(fourth, third | leadCard))
-      return 0;
-  }
-
+// quickTricks past that check, apart so that its frame is set up only when it runs.
+[[gnu::flatten, gnu::noinline]] int quickTricksProof(const SearchPosition& position, Seat mover,
+                                                     SuitMask leadCard, int ledSuit, int target,
+                                                     IrrelevantRanks& out) {
   // 1. Local copies of the hands, named from the mover.
   SuitMask hands[4][4];
   SuitMask* m = hands[0];
@@ -239,6 +238,15 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
 
   // 3. Cashing rounds, crossing to partner between them.
   return cashingRounds(trumps, m, left, p, right, target, relevant, out);
+}
+
+}  // namespace
+
+int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard, int ledSuit,
+                int target, IrrelevantRanks& out) {
+  // The usual second hand fails before the copies are made.
+  if (leadCard && secondHandCannotWin(position, mover, leadCard, ledSuit)) return 0;
+  return quickTricksProof(position, mover, leadCard, ledSuit, target, out);
 }
 
 [[gnu::flatten]] int thirdHandQuickTricks(const SearchPosition& position, Seat mover,
