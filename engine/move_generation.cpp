@@ -4,50 +4,80 @@
 
 namespace tricklet {
 
-SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader) {
-  const Seat leftHand = nextSeat(leader);
-  const Seat partner = partnerOf(leader);
-  const Seat rightHand = nextSeat(partner);
-  const bool trumps = position.trumpsActive != 0;
-  const auto voidWithTrumps = [&](Seat seat, int suit) {
-    return lengths[seat][suit] == 0 && lengths[seat][0] > 0;
-  };
+namespace {
 
-  int score[4];
-  for (int suit = 0; suit < 4; ++suit) {
-    const int maxOpponent = std::max(lengths[leftHand][suit], lengths[rightHand][suit]);
-    if (trumps && suit == 0) {
-      // Draw trumps when the opponents have some; cash them when partner cannot help.
-      if (maxOpponent == 0)
-        score[0] = 0;
-      else if (lengths[partner][0] == 0)
-        score[0] = lengths[leader][0] >= maxOpponent ? 100 : 0;
-      else
-        score[0] = 50 - maxOpponent + (lengths[partner][0] > 1 ? 2 : 0);
-      continue;
-    }
-    // A master on our side comes first, best in partner's hand as an entry, or partner's
-    // ruff; a suit an opponent can ruff after every other. The opponents' lengths tell
-    // little.
-    score[suit] = 50;
-    const SuitMask mine = cardsHeld(position, leader, suit);
-    const SuitMask partners = cardsHeld(position, partner, suit);
-    const SuitMask theirs =
-        cardsHeld(position, leftHand, suit) | cardsHeld(position, rightHand, suit);
-    if (holdsTop(mine | partners, theirs))
-      score[suit] += holdsTop(partners, mine | theirs) ? 5 : 2;
-    else if (trumps && voidWithTrumps(partner, suit))
-      score[suit] += 2;
-    if (trumps && (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit)))
-      score[suit] -= 15;
-  }
-
-  // Stable insertion sort, highest score first; ties keep the lower suit first.
+// Stable insertion sort, highest score first; ties keep the lower suit first.
+SuitOrder orderByScore(const int score[4]) {
   SuitOrder order{0, 1, 2, 3};
   for (int n = 3; n >= 1; --n)
     for (int i = n - 1; i < 3 && score[order[i]] < score[order[i + 1]]; ++i)
       std::swap(order[i], order[i + 1]);
   return order;
+}
+
+}  // namespace
+
+SuitOrder rankLeadSuits(const SearchPosition& position, Seat leader) {
+  const Seat leftHand = nextSeat(leader);
+  const Seat partner = partnerOf(leader);
+  const Seat rightHand = nextSeat(partner);
+  int score[4];
+  for (int suit = 0; suit < 4; ++suit) {
+    // A master on our side comes first, best in partner's hand as an entry. The opponents'
+    // lengths tell little.
+    score[suit] = 50;
+    const SuitMask mine = cardsHeld(position, leader, suit);
+    const SuitMask partners = cardsHeld(position, partner, suit);
+    const SuitMask theirs =
+        cardsHeld(position, leftHand, suit) | cardsHeld(position, rightHand, suit);
+    if (holdsTop(mine | partners, theirs)) score[suit] += holdsTop(partners, mine | theirs) ? 5 : 2;
+  }
+  return orderByScore(score);
+}
+
+SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
+                             bool leaderNeedsMany) {
+  const Seat leftHand = nextSeat(leader);
+  const Seat partner = partnerOf(leader);
+  const Seat rightHand = nextSeat(partner);
+  const auto voidWithTrumps = [&](Seat seat, int suit) {
+    return lengths[seat][suit] == 0 && lengths[seat][0] > 0;
+  };
+  const auto lastCardWithTrumps = [&](Seat seat, int suit) {
+    return lengths[seat][suit] == 1 && lengths[seat][0] > 0;
+  };
+
+  int score[4];
+  // Draw trumps when the opponents have some; cash them when partner cannot help.
+  const int maxOpponent = std::max(lengths[leftHand][0], lengths[rightHand][0]);
+  if (maxOpponent == 0)
+    score[0] = 0;
+  else if (lengths[partner][0] == 0)
+    score[0] = lengths[leader][0] >= maxOpponent ? 100 : 0;
+  else
+    score[0] = 50 - maxOpponent + (lengths[partner][0] > 1 ? 2 : 0);
+
+  for (int suit = 1; suit < 4; ++suit) {
+    // A master on our side comes first, best in partner's hand as an entry, and before an
+    // opponent with trumps runs out of the suit; else partner's ruff. A suit an opponent can
+    // ruff comes after every other. The side needing many tricks leads a singleton early to
+    // ruff the next round.
+    score[suit] = 50;
+    const SuitMask mine = cardsHeld(position, leader, suit);
+    const SuitMask partners = cardsHeld(position, partner, suit);
+    const SuitMask theirs =
+        cardsHeld(position, leftHand, suit) | cardsHeld(position, rightHand, suit);
+    if (holdsTop(mine | partners, theirs)) {
+      score[suit] += holdsTop(partners, mine | theirs) ? 5 : 2;
+      if (lastCardWithTrumps(leftHand, suit) || lastCardWithTrumps(rightHand, suit))
+        score[suit] += 2;
+    } else if (voidWithTrumps(partner, suit)) {
+      score[suit] += 2;
+    }
+    if (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit)) score[suit] -= 15;
+    if (leaderNeedsMany && lastCardWithTrumps(leader, suit)) score[suit] += 2;
+  }
+  return orderByScore(score);
 }
 
 }  // namespace tricklet

@@ -45,8 +45,12 @@ inline void findGroupsAllSuits(const SearchPosition& position, SuitMask extra0, 
 
 using SuitOrder = std::array<int, 4>;
 
-// The suits in the order they are tried for a lead; lengths[seat][suit] are the cards each
-// seat still holds.
-SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader);
+// The suits in the order they are tried for a lead in notrump.
+SuitOrder rankLeadSuits(const SearchPosition& position, Seat leader);
+
+// The same with suit 0 trumps; lengths[seat][suit] are the cards each seat still holds, and
+// leaderNeedsMany says the leader's side needs more tricks than the other side.
+SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
+                             bool leaderNeedsMany);
 
 }  // namespace tricklet

@@ -112,7 +112,10 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // the rest from the highest down, a suit at a time in turn.
   SuitGroups groups[4];
   for (int suit = 0; suit < 4; ++suit) groups[suit] = findGroups(position, suit, leader, 0);
-  const SuitOrder order = rankLeadSuits(position, lengths, leader);
+  const SuitOrder order =
+      position.trumpsActive
+          ? rankTrumpLeadSuits(position, lengths, leader, targets[side] > targets[1 - side])
+          : rankLeadSuits(position, leader);
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;

@@ -47,12 +47,13 @@ TEST(FindGroupsAllSuits, UsesTheExtraCardOnlyForSuitZero) {
   EXPECT_EQ(groups[2].tops, 0u);
 }
 
-SuitOrder leadOrder(const SearchPosition& position, Seat leader) {
+SuitOrder leadOrder(const SearchPosition& position, Seat leader, bool leaderNeedsMany = false) {
+  if (!position.trumpsActive) return rankLeadSuits(position, leader);
   int lengths[4][4];
   for (Seat seat = 0; seat < 4; ++seat)
     for (int suit = 0; suit < 4; ++suit)
       lengths[seat][suit] = bitCount(cardsHeld(position, seat, suit));
-  return rankLeadSuits(position, lengths, leader);
+  return rankTrumpLeadSuits(position, lengths, leader, leaderNeedsMany);
 }
 
 TEST(RankLeadSuits, NotrumpCountsMastersOnly) {
@@ -73,9 +74,22 @@ TEST(RankLeadSuits, TrumpScores) {
   EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", "Q.3.3.3", ".4.4.54", "JT.5.5.", true), WEST)[0],
             0);
   // Both opponents void in diamonds with trumps: 52 - 15 = 37, marked down once, not twice,
-  // and after trumps (48); hearts and clubs 52.
+  // and after trumps (48); hearts and clubs 54, West's masters before North ruffs them.
   EXPECT_EQ(leadOrder(positionFromHands("2.A.K.Q", "43.2..2", "5..3.3", "6.3..4", true), WEST),
             (SuitOrder{1, 3, 0, 2}));
+}
+
+TEST(RankLeadSuits, TrumpTiming) {
+  // A master comes before the master of a suit an opponent can still follow twice, once that
+  // opponent is down to his last card of it with trumps left.
+  EXPECT_EQ(
+      leadOrder(positionFromHands("2.A2.A2.3", "3.K3.K.4", "4.4.3.5", "5.65.4.7", true), WEST),
+      (SuitOrder{2, 1, 3, 0}));
+  // Only the side needing many tricks leads its singleton first, for a ruff next round.
+  const SearchPosition singleton =
+      positionFromHands("AK.32.54.2", "Q.A.A.A", "J.K.K.K", "T.Q.Q.Q", true);
+  EXPECT_EQ(leadOrder(singleton, WEST, false), (SuitOrder{1, 2, 3, 0}));
+  EXPECT_EQ(leadOrder(singleton, WEST, true), (SuitOrder{3, 1, 2, 0}));
 }
 
 }  // namespace
