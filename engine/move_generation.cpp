@@ -58,17 +58,17 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4
     score[0] = 50 - maxOpponent + (lengths[partner][0] > 1 ? 2 : 0);
 
   for (int suit = 1; suit < 4; ++suit) {
-    // A master on our side comes first, best in partner's hand as an entry, and before an
-    // opponent with trumps runs out of the suit; else partner's ruff. A suit an opponent can
-    // ruff comes after every other. The side needing many tricks leads a singleton early to
-    // ruff the next round.
+    // A master on our side comes first, best in partner's hand as an entry (the leader's own
+    // counts more for the side needing few tricks), and before an opponent with trumps runs
+    // out of the suit; else partner's ruff. A suit an opponent can ruff comes after every
+    // other. The side needing many tricks leads a singleton early to ruff the next round.
     score[suit] = 50;
     const SuitMask mine = cardsHeld(position, leader, suit);
     const SuitMask partners = cardsHeld(position, partner, suit);
     const SuitMask theirs =
         cardsHeld(position, leftHand, suit) | cardsHeld(position, rightHand, suit);
     if (holdsTop(mine | partners, theirs)) {
-      score[suit] += holdsTop(partners, mine | theirs) ? 5 : 2;
+      score[suit] += holdsTop(partners, mine | theirs) ? 5 : leaderNeedsMany ? 2 : 4;
       if (lastCardWithTrumps(leftHand, suit) || lastCardWithTrumps(rightHand, suit))
         score[suit] += 2;
     } else if (voidWithTrumps(partner, suit)) {

@@ -74,7 +74,7 @@ TEST(RankLeadSuits, TrumpScores) {
   EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", "Q.3.3.3", ".4.4.54", "JT.5.5.", true), WEST)[0],
             0);
   // Both opponents void in diamonds with trumps: 52 - 15 = 37, marked down once, not twice,
-  // and after trumps (48); hearts and clubs 54, West's masters before North ruffs them.
+  // and after trumps (48); hearts and clubs 56, West's masters before North ruffs them.
   EXPECT_EQ(leadOrder(positionFromHands("2.A.K.Q", "43.2..2", "5..3.3", "6.3..4", true), WEST),
             (SuitOrder{1, 3, 0, 2}));
 }
