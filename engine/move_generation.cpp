@@ -15,23 +15,46 @@ SuitOrder orderByScore(const int score[4]) {
   return order;
 }
 
-}  // namespace
+// Seats counted clockwise from the leader.
+enum FromLeader { LEADER, LEFT_HAND, PARTNER, RIGHT_HAND };
 
-SuitOrder rankLeadSuits(const SearchPosition& position, Seat leader) {
-  const Seat leftHand = nextSeat(leader);
-  const Seat partner = partnerOf(leader);
-  const Seat rightHand = nextSeat(partner);
-  int score[4];
-  for (int suit = 0; suit < 4; ++suit) {
-    // A master on our side comes first, best in partner's hand as an entry. The opponents'
-    // lengths tell little.
-    score[suit] = 50;
-    const SuitMask mine = cardsHeld(position, leader, suit);
-    const SuitMask partners = cardsHeld(position, partner, suit);
-    const SuitMask theirs =
-        cardsHeld(position, leftHand, suit) | cardsHeld(position, rightHand, suit);
-    if (holdsTop(mine | partners, theirs)) score[suit] += holdsTop(partners, mine | theirs) ? 5 : 2;
+// In notrump the lead that succeeds seldom depends on where the masters are: quick tricks
+// have already cashed them where that was enough. What costs tricks is leading a suit whose
+// cards sit badly for the leader's side.
+int notrumpLeadScore(const SearchPosition& position, const int lengths[4][4], Seat leader,
+                     int suit) {
+  SuitMask held[4];
+  for (int k = 0; k < 4; ++k) held[k] = cardsHeld(position, (leader + k) & 3, suit);
+  const auto length = [&](FromLeader k) { return lengths[(leader + k) & 3][suit]; };
+  int score = 0;
+  // Partner can neither win nor unblock the suit, and one opponent void discards freely
+  // while the other guards it.
+  if (length(PARTNER) == 0) score -= 16;
+  if ((length(LEFT_HAND) == 0) != (length(RIGHT_HAND) == 0)) score -= 10;
+  // The opponents' long suit is theirs to set up.
+  score -= 4 * std::max(length(LEFT_HAND), length(RIGHT_HAND));
+  // The three highest cards: a tenace behind our second-best card loses it, one over the
+  // left-hand opponent's second-best wins it.
+  SuitMask rest = position.inPlay[suit];
+  int holder[3];
+  for (int& h : holder) {
+    if (!rest) return score;
+    const SuitMask card = highestBit(rest);
+    rest &= ~card;
+    h = 0;
+    while (!(held[h] & card)) ++h;
   }
+  const bool oursSecond = holder[1] == LEADER || holder[1] == PARTNER;
+  if (holder[0] == RIGHT_HAND && oursSecond && holder[2] == RIGHT_HAND) score -= 16;
+  if (holder[0] == PARTNER && holder[1] == LEFT_HAND && holder[2] == PARTNER) score += 6;
+  return score;
+}
+
+SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, const int lengths[4][4],
+                               Seat leader) {
+  int score[4];
+  for (int suit = 0; suit < 4; ++suit)
+    score[suit] = notrumpLeadScore(position, lengths, leader, suit);
   return orderByScore(score);
 }
 
@@ -78,6 +101,14 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4
     if (leaderNeedsMany && lastCardWithTrumps(leader, suit)) score[suit] += 2;
   }
   return orderByScore(score);
+}
+
+}  // namespace
+
+SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
+                        bool leaderNeedsMany) {
+  return position.trumpsActive ? rankTrumpLeadSuits(position, lengths, leader, leaderNeedsMany)
+                               : rankNotrumpLeadSuits(position, lengths, leader);
 }
 
 }  // namespace tricklet

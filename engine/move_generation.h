@@ -43,14 +43,19 @@ inline void findGroupsAllSuits(const SearchPosition& position, SuitMask extra0, 
   for (int suit = 1; suit < 4; ++suit) groups[suit] = findGroups(position, suit, seat, 0);
 }
 
+// The seat's highest card in suit and the next card in play below it are both the seat's:
+// leading the top of the sequence drives out a higher card and keeps the rest as winners.
+inline bool topsSequence(const SearchPosition& position, int suit, SuitMask mine) {
+  const SuitMask lower = position.inPlay[suit] & ranksBelow(highestBit(mine));
+  return lower && (highestBit(lower) & mine);
+}
+
 using SuitOrder = std::array<int, 4>;
 
-// The suits in the order they are tried for a lead in notrump.
-SuitOrder rankLeadSuits(const SearchPosition& position, Seat leader);
-
-// The same with suit 0 trumps; lengths[seat][suit] are the cards each seat still holds, and
-// leaderNeedsMany says the leader's side needs more tricks than the other side.
-SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
-                             bool leaderNeedsMany);
+// The suits in the order they are tried for a lead; lengths[seat][suit] are the cards each
+// seat still holds, and leaderNeedsMany says the leader's side needs more tricks than the
+// other side (only trump contracts use it).
+SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
+                        bool leaderNeedsMany);
 
 }  // namespace tricklet

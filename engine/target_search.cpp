@@ -34,6 +34,9 @@ class TargetSearch {
   // target.
   bool secondHandAnswers(SuitMask leadCard, int suit, Seat leader, const Targets& targets,
                          IrrelevantRanks& sub);
+  // The second hand's cards when it follows suit to the lead.
+  bool secondHandFollows(const SearchTrick& led, Seat second, const Targets& targets,
+                         IrrelevantRanks& irrelevant);
   bool tryCard(SuitMask card, int suit, SuitGroups& groups, Side side, const Targets& targets,
                const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
   // A failed card: its sub-search's irrelevant ranks narrow the node's, it leaves the
@@ -108,20 +111,23 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
     if (known >= 0) return known;
   }
 
-  // 4. Leads: one card of every suit first (a master if there is one, else the lowest), then
-  // the rest from the highest down, a suit at a time in turn.
+  // 4. Leads: one card of every suit first (a master if there is one, in notrump also the top
+  // of a sequence, else the lowest), then the rest from the highest down, a suit at a time in
+  // turn.
   SuitGroups groups[4];
   for (int suit = 0; suit < 4; ++suit) groups[suit] = findGroups(position, suit, leader, 0);
   const SuitOrder order =
-      position.trumpsActive
-          ? rankTrumpLeadSuits(position, lengths, leader, targets[side] > targets[1 - side])
-          : rankLeadSuits(position, leader);
+      rankLeadSuits(position, lengths, leader, targets[side] > targets[1 - side]);
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;
-    const SuitMask others = position.inPlay[suit] & ~cardsHeld(position, leader, suit);
+    const SuitMask mine = cardsHeld(position, leader, suit);
+    const SuitMask others = position.inPlay[suit] & ~mine;
     const SuitMask highest = highestBit(tops);
-    const SuitMask card = holdsTop(highest, others) ? highest : lowestBit(tops);
+    const SuitMask card =
+        holdsTop(highest, others) || (!position.trumpsActive && topsSequence(position, suit, mine))
+            ? highest
+            : lowestBit(tops);
     if (tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature)) return side;
   }
   for (bool any = true; any;) {
@@ -177,41 +183,59 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   const Side side = sideOf(second);
   const SearchTrick led{1, suit, leader, leadCard, 0, 0};
 
-  if (cardsHeld(position, second, suit)) {
-    SuitGroups groups = findGroups(position, suit, second, leadCard);
-    // 1. Win cheaply.
-    if (const SuitMask above = groups.tops & ranksAbove(leadCard)) {
-      const SuitMask card = lowestBit(above);
-      if (tryCard(card, suit, groups, side, targets, afterFollowing(led, second, card), third, sub))
-        return true;
-    }
-    // 2. Duck, lowest first.
-    while (const SuitMask ducks = groups.tops & ranksBelow(leadCard)) {
-      const SuitMask card = lowestBit(ducks);
-      if (tryCard(card, suit, groups, side, targets, afterFollowing(led, second, card), third, sub))
-        return true;
-    }
-    // 3. The other winners, lowest first.
-    while (groups.tops) {
-      const SuitMask card = lowestBit(groups.tops);
-      if (tryCard(card, suit, groups, side, targets, afterFollowing(led, second, card), third, sub))
-        return true;
-    }
-    return false;
-  }
+  if (cardsHeld(position, second, suit)) return secondHandFollows(led, second, targets, sub);
 
   SuitGroups groups[4];
   findGroupsAllSuits(position, 0, second, groups);
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
-  // 1. Ruffs, lowest first.
-  while (groups[0].tops) {
-    const SuitMask card = lowestBit(groups[0].tops);
-    if (tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub))
-      return true;
+  // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
+  // sure is better left to partner.
+  const auto ruffs = [&] {
+    while (groups[0].tops) {
+      const SuitMask card = lowestBit(groups[0].tops);
+      if (tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub))
+        return true;
+    }
+    return false;
+  };
+  const SuitMask thirds = cardsHeld(position, third, suit);
+  const bool thirdRuffs = !thirds && cardsHeld(position, third, 0);
+  if (!thirdRuffs && holdsTop(cardsHeld(position, partnerOf(second), suit), thirds | leadCard))
+    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub) || ruffs();
+  return ruffs() || tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
+}
+
+template <unsigned HOOKS>
+bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
+                                            const Targets& targets, IrrelevantRanks& irrelevant) {
+  const int suit = led.ledSuit;
+  const SuitMask leadCard = led.winningRankBit;
+  const Seat third = nextSeat(second);
+  const Side side = sideOf(second);
+  SuitGroups groups = findGroups(position, suit, second, leadCard);
+  const auto play = [&](SuitMask card) {
+    return tryCard(card, suit, groups, side, targets, afterFollowing(led, second, card), third,
+                   irrelevant);
+  };
+  // 1. Win cheaply, unless the third hand can beat that card: then a card above all of the
+  // third hand's wins when partner cannot take the trick; else the ducks come first.
+  const SuitMask thirds = cardsHeld(position, third, suit);
+  const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
+  if (cheapest && !holdsTop(thirds, cheapest)) {
+    if (play(cheapest)) return true;
+  } else if (cheapest &&
+             !holdsTop(cardsHeld(position, partnerOf(second), suit), thirds | leadCard)) {
+    const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
+    if (cover && play(cover)) return true;
   }
-  // 2. Discards.
-  return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
+  // 2. Duck, lowest first.
+  while (const SuitMask ducks = groups.tops & ranksBelow(leadCard))
+    if (play(lowestBit(ducks))) return true;
+  // 3. The other winners, lowest first.
+  while (groups.tops)
+    if (play(lowestBit(groups.tops))) return true;
+  return false;
 }
 
 template <unsigned HOOKS>
@@ -235,6 +259,8 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
     return side;
 
   if (cardsHeld(position, mover, led)) {
+    if (trick.cardsPlayed == 1)
+      return secondHandFollows(trick, mover, targets, irrelevant) ? side : 1 - side;
     if (trick.trumpsInTrick > 0) {
       // 2a. Following a ruffed trick: nothing wins, lowest first.
       SuitGroups groups = findGroups(position, led, mover, 0);
@@ -246,17 +272,18 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
       }
       return 1 - side;
     }
-    // 2b. Following an unruffed trick: at most one winning attempt, the ducks, the rest.
+    // 2b. Following an unruffed trick: at most one winning attempt, the ducks, the rest. When
+    // the fourth hand can beat the winner, the attempt tops the fourth hand if it can, else it
+    // is the lowest card above the winner, even partner's, to draw a high card from the fourth.
     SuitGroups groups = findGroups(position, led, mover, winner);
     SuitMask attempt = 0;
     const SuitMask fourthHand = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
+    const SuitMask aboveWinner = groups.tops & ranksAbove(winner);
     if (holdsTop(fourthHand, winner)) {
-      if (const SuitMask aboveFourth = groups.tops & ranksAbove(highestBit(fourthHand)))
-        attempt = lowestBit(aboveFourth);
-      else if (opponentWins)
-        attempt = lowestBit(groups.tops & ranksAbove(winner));
+      const SuitMask aboveFourth = aboveWinner & ranksAbove(highestBit(fourthHand));
+      attempt = lowestBit(aboveFourth ? aboveFourth : aboveWinner);
     } else if (opponentWins) {
-      attempt = lowestBit(groups.tops & ranksAbove(winner));
+      attempt = lowestBit(aboveWinner);
     }
     if (attempt && tryCard(attempt, led, groups, side, targets,
                            afterFollowing(trick, mover, attempt), next, irrelevant))
@@ -283,8 +310,10 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(trick), next, irrelevant) ? side
                                                                                         : 1 - side;
-  // 3a. Ruff or overruff the opponents' winner.
-  if (opponentWins) {
+  // 3a. Ruff or overruff the opponents' winner, or partner's card that the fourth hand beats.
+  const bool fourthBeats =
+      trick.cardsPlayed == 2 && !ruffed && holdsTop(cardsHeld(position, next, led), winner);
+  if (opponentWins || fourthBeats) {
     const SuitMask ruffs = ruffed ? ranksAbove(winner) : ALL_RANKS;
     while (const SuitMask candidates = groups[0].tops & ruffs) {
       const SuitMask card = lowestBit(candidates);

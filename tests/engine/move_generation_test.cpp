@@ -48,21 +48,51 @@ TEST(FindGroupsAllSuits, UsesTheExtraCardOnlyForSuitZero) {
 }
 
 SuitOrder leadOrder(const SearchPosition& position, Seat leader, bool leaderNeedsMany = false) {
-  if (!position.trumpsActive) return rankLeadSuits(position, leader);
   int lengths[4][4];
   for (Seat seat = 0; seat < 4; ++seat)
     for (int suit = 0; suit < 4; ++suit)
       lengths[seat][suit] = bitCount(cardsHeld(position, seat, suit));
-  return rankTrumpLeadSuits(position, lengths, leader, leaderNeedsMany);
+  return rankLeadSuits(position, lengths, leader, leaderNeedsMany);
 }
 
-TEST(RankLeadSuits, NotrumpCountsMastersOnly) {
-  // Diamonds 55 (partner's master, an entry), hearts 52 (West's master), spades and clubs
-  // 50: North's club void costs nothing in notrump, and equal scores keep the lower suit
-  // first.
-  const SearchPosition position =
-      positionFromHands("2.A.2.2", "3.3.3.", "4.4.A.3", "5.5.4.4", false);
-  EXPECT_EQ(leadOrder(position, WEST), (SuitOrder{2, 1, 0, 3}));
+TEST(RankLeadSuits, NotrumpScoresWhereTheCardsSit) {
+  // West leads. Spades -2: East's AQ over North's king (+6), North's two cards (-8). Clubs
+  // -14: North void (-10), South's one card (-4). Diamonds -20: partner void (-16), one card
+  // (-4). Hearts -24: South's AQ over West's king (-16), two cards (-8). West's masters count
+  // for nothing.
+  EXPECT_EQ(leadOrder(positionFromHands("2.K2.A.A", "K3.3.3.", "AQ.4..3", "4.AQ.4.4", false), WEST),
+            (SuitOrder{0, 3, 2, 1}));
+  // South's AQ over North's king costs nothing: hearts tie with diamonds at -8, the lower
+  // suit first, after clubs' -4.
+  EXPECT_EQ(
+      leadOrder(positionFromHands("2.2.2.2", "K3.K3.3.3", "AQ.4.4.4", "4.AQ.54.5", false), WEST),
+      (SuitOrder{0, 3, 1, 2}));
+}
+
+struct SequenceCase {
+  const char* name;
+  const char* west;  // spades of each seat
+  const char* north;
+  const char* gone;  // spades already played
+  bool sequence;
+};
+
+const SequenceCase SEQUENCE_CASES[] = {
+    {"king and queen under the ace", "KQ2", "A", "", true},
+    {"king and jack, the queen between", "KJ2", "AQ", "", false},
+    {"king and jack, the queen played", "KJ2", "AQ", "Q", true},
+    {"the next card a low one", "A2", "", "", true},
+    {"a single card", "K", "A", "", false},
+};
+
+TEST(TopsSequence, TheNextCardInPlayBelowTheHighestIsTheSeats) {
+  for (const SequenceCase& c : SEQUENCE_CASES) {
+    SearchPosition position =
+        positionFromHands((std::string(c.west) + "...").c_str(),
+                          (std::string(c.north) + "...").c_str(), "...", "...", false);
+    position.inPlay[0] &= ~ranks(c.gone);
+    EXPECT_EQ(topsSequence(position, 0, cardsHeld(position, WEST, 0)), c.sequence) << c.name;
+  }
 }
 
 TEST(RankLeadSuits, TrumpScores) {
