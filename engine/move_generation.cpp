@@ -18,13 +18,37 @@ SuitOrder orderByScore(const int score[4]) {
 // Seats counted clockwise from the leader.
 enum FromLeader { LEADER, LEFT_HAND, PARTNER, RIGHT_HAND };
 
+// The seats holding the three highest cards of suit in play, FromLeader; -1 past its last
+// card.
+void topCardHolders(const SearchPosition& position, Seat leader, int suit, int holder[3]) {
+  SuitMask held[4];
+  for (int k = 0; k < 4; ++k) held[k] = cardsHeld(position, (leader + k) & 3, suit);
+  SuitMask rest = position.inPlay[suit];
+  for (int n = 0; n < 3; ++n) {
+    holder[n] = -1;
+    if (!rest) continue;
+    const SuitMask card = highestBit(rest);
+    rest &= ~card;
+    holder[n] = 0;
+    while (!(held[holder[n]] & card)) ++holder[n];
+  }
+}
+
+// The three highest cards: a tenace behind our second-best card loses it, one over the
+// left-hand opponent's second-best wins it.
+int tenaceScore(const int holder[3]) {
+  const bool oursSecond = holder[1] == LEADER || holder[1] == PARTNER;
+  int score = 0;
+  if (holder[0] == RIGHT_HAND && oursSecond && holder[2] == RIGHT_HAND) score -= 16;
+  if (holder[0] == PARTNER && holder[1] == LEFT_HAND && holder[2] == PARTNER) score += 6;
+  return score;
+}
+
 // In notrump the lead that succeeds seldom depends on where the masters are: quick tricks
 // have already cashed them where that was enough. What costs tricks is leading a suit whose
 // cards sit badly for the leader's side.
 int notrumpLeadScore(const SearchPosition& position, const int lengths[4][4], Seat leader,
                      int suit) {
-  SuitMask held[4];
-  for (int k = 0; k < 4; ++k) held[k] = cardsHeld(position, (leader + k) & 3, suit);
   const auto length = [&](FromLeader k) { return lengths[(leader + k) & 3][suit]; };
   int score = 0;
   // Partner can neither win nor unblock the suit, and one opponent void discards freely
@@ -33,21 +57,9 @@ int notrumpLeadScore(const SearchPosition& position, const int lengths[4][4], Se
   if ((length(LEFT_HAND) == 0) != (length(RIGHT_HAND) == 0)) score -= 10;
   // The opponents' long suit is theirs to set up.
   score -= 4 * std::max(length(LEFT_HAND), length(RIGHT_HAND));
-  // The three highest cards: a tenace behind our second-best card loses it, one over the
-  // left-hand opponent's second-best wins it.
-  SuitMask rest = position.inPlay[suit];
   int holder[3];
-  for (int& h : holder) {
-    if (!rest) return score;
-    const SuitMask card = highestBit(rest);
-    rest &= ~card;
-    h = 0;
-    while (!(held[h] & card)) ++h;
-  }
-  const bool oursSecond = holder[1] == LEADER || holder[1] == PARTNER;
-  if (holder[0] == RIGHT_HAND && oursSecond && holder[2] == RIGHT_HAND) score -= 16;
-  if (holder[0] == PARTNER && holder[1] == LEFT_HAND && holder[2] == PARTNER) score += 6;
-  return score;
+  topCardHolders(position, leader, suit, holder);
+  return score + tenaceScore(holder);
 }
 
 SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, const int lengths[4][4],
@@ -99,6 +111,12 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4
     }
     if (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit)) score[suit] -= 15;
     if (leaderNeedsMany && lastCardWithTrumps(leader, suit)) score[suit] += 2;
+    // The tenaces count as in notrump, and so does a second-best card of the leader's in
+    // front of the right-hand opponent's master.
+    int holder[3];
+    topCardHolders(position, leader, suit, holder);
+    score[suit] += tenaceScore(holder);
+    if (holder[0] == RIGHT_HAND && holder[1] == LEADER) score[suit] -= 2;
   }
   return orderByScore(score);
 }

@@ -122,5 +122,13 @@ TEST(RankLeadSuits, TrumpTiming) {
   EXPECT_EQ(leadOrder(singleton, WEST, true), (SuitOrder{3, 1, 2, 0}));
 }
 
+TEST(RankLeadSuits, TrumpTenaces) {
+  // Diamonds first: East's AQ over North's king. Hearts last: South's AQ over West's king,
+  // which also sits in front of the ace. Clubs before trumps as without the tenaces.
+  EXPECT_EQ(
+      leadOrder(positionFromHands("2.K2.2.2", "3.3.K3.AK", "4.4.AQ.3", "5.AQ.4.4", true), WEST),
+      (SuitOrder{2, 3, 0, 1}));
+}
+
 }  // namespace
 }  // namespace tricklet::testing
