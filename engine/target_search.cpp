@@ -111,9 +111,9 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
     if (known >= 0) return known;
   }
 
-  // 4. Leads: one card of every suit first (a master if there is one, in notrump also the top
-  // of a sequence, else the lowest), then the rest from the highest down, a suit at a time in
-  // turn.
+  // 4. Leads: one card of every suit first (a master if there is one, in any suit but trumps
+  // also the top of a sequence, else the lowest), then the rest from the highest down, a suit
+  // at a time in turn.
   SuitGroups groups[4];
   for (int suit = 0; suit < 4; ++suit) groups[suit] = findGroups(position, suit, leader, 0);
   const SuitOrder order =
@@ -124,8 +124,9 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
     const SuitMask mine = cardsHeld(position, leader, suit);
     const SuitMask others = position.inPlay[suit] & ~mine;
     const SuitMask highest = highestBit(tops);
+    const bool trumpSuit = position.trumpsActive && suit == 0;
     const SuitMask card =
-        holdsTop(highest, others) || (!position.trumpsActive && topsSequence(position, suit, mine))
+        holdsTop(highest, others) || (!trumpSuit && topsSequence(position, suit, mine))
             ? highest
             : lowestBit(tops);
     if (tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature)) return side;
