@@ -111,12 +111,16 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4
     }
     if (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit)) score[suit] -= 15;
     if (leaderNeedsMany && lastCardWithTrumps(leader, suit)) score[suit] += 2;
-    // The tenaces count as in notrump, and so does a second-best card of the leader's in
-    // front of the right-hand opponent's master.
+    // The tenaces count as in notrump. The leader's second-best card in front of the
+    // right-hand opponent's master is at risk; partner playing after the left-hand opponent,
+    // when the two hold the two best cards, is well placed.
     int holder[3];
     topCardHolders(position, leader, suit, holder);
     score[suit] += tenaceScore(holder);
     if (holder[0] == RIGHT_HAND && holder[1] == LEADER) score[suit] -= 2;
+    if ((holder[0] == PARTNER && holder[1] == LEFT_HAND) ||
+        (holder[0] == LEFT_HAND && holder[1] == PARTNER))
+      score[suit] += 3;
   }
   return orderByScore(score);
 }

@@ -128,6 +128,9 @@ TEST(RankLeadSuits, TrumpTenaces) {
   EXPECT_EQ(
       leadOrder(positionFromHands("2.K2.2.2", "3.3.K3.AK", "4.4.AQ.3", "5.AQ.4.4", true), WEST),
       (SuitOrder{2, 3, 0, 1}));
+  // East's king behind North's ace puts hearts (53) before East's diamond ruff (52).
+  EXPECT_EQ(leadOrder(positionFromHands("2.2.2.2", "3.A3.3.A3", "4.K4..4", "5.5.4.5", true), WEST),
+            (SuitOrder{1, 2, 3, 0}));
 }
 
 }  // namespace
