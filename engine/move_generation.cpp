@@ -113,7 +113,9 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4
     if (leaderNeedsMany && lastCardWithTrumps(leader, suit)) score[suit] += 2;
     // The tenaces count as in notrump. The leader's second-best card in front of the
     // right-hand opponent's master is at risk; partner playing after the left-hand opponent,
-    // when the two hold the two best cards, is well placed.
+    // when the two hold the two best cards, is well placed; and the leader's second-best
+    // card with our third-best under an opponent's master drives it out and sets up a
+    // winner.
     int holder[3];
     topCardHolders(position, leader, suit, holder);
     score[suit] += tenaceScore(holder);
@@ -121,6 +123,9 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4
     if ((holder[0] == PARTNER && holder[1] == LEFT_HAND) ||
         (holder[0] == LEFT_HAND && holder[1] == PARTNER))
       score[suit] += 3;
+    const bool theirMaster = holder[0] == LEFT_HAND || holder[0] == RIGHT_HAND;
+    if (theirMaster && holder[1] == LEADER && (holder[2] == LEADER || holder[2] == PARTNER))
+      score[suit] += 2;
   }
   return orderByScore(score);
 }

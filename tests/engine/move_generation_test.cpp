@@ -131,6 +131,9 @@ TEST(RankLeadSuits, TrumpTenaces) {
   // East's king behind North's ace puts hearts (53) before East's diamond ruff (52).
   EXPECT_EQ(leadOrder(positionFromHands("2.2.2.2", "3.A3.3.A3", "4.K4..4", "5.5.4.5", true), WEST),
             (SuitOrder{1, 2, 3, 0}));
+  // West's KQ under North's ace: clubs (52) before the plain suits.
+  EXPECT_EQ(leadOrder(positionFromHands("2.2.2.KQ", "3.3.3.A3", "4.4.4.4", "5.5.5.5", true), WEST),
+            (SuitOrder{3, 1, 2, 0}));
 }
 
 }  // namespace
