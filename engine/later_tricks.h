@@ -1,6 +1,7 @@
 // The counterpart of the quick tricks: tricks the side not on lead surely takes whatever the
-// leader does, which fail the leader's side's target before any lead is tried, and the trump
-// tricks either side takes by length alone. Counting, never searching; a 0 proves nothing.
+// leader does, which fail the leader's side's target before any lead is tried, the trump
+// tricks either side takes by length alone, and the last trick a side needs when the fourth
+// hand's card decides it. Counting, never searching; a 0 proves nothing.
 #pragma once
 
 #include "engine/search_types.h"
@@ -14,5 +15,11 @@ int laterTricks(const SearchPosition& position, Seat leader, int target, Irrelev
 // 1 when seat's side surely takes target tricks by the length of its trumps (trumps active),
 // filling out; else 0 and out untouched.
 int trumpLengthTricks(const SearchPosition& position, Seat seat, int target, IrrelevantRanks& out);
+
+// The side (or -1) that needs only the trick in progress, whose fourth hand mover is about
+// to play: mover's side when the cheapest card that can takes it, else the other side when
+// it takes the trick whatever mover plays. Fills out only with a side.
+int lastCardTakesTarget(const SearchPosition& position, Seat mover, const SearchTrick& trick,
+                        const Targets& targets, IrrelevantRanks& out);
 
 }  // namespace tricklet

@@ -34,44 +34,44 @@ void topCardHolders(const SearchPosition& position, Seat leader, int suit, int h
   }
 }
 
-// The three highest cards: a tenace behind our second-best card loses it, one over the
-// left-hand opponent's second-best wins it.
-int tenaceScore(const int holder[3]) {
-  const bool oursSecond = holder[1] == LEADER || holder[1] == PARTNER;
-  int score = 0;
-  if (holder[0] == RIGHT_HAND && oursSecond && holder[2] == RIGHT_HAND) score -= 16;
-  if (holder[0] == PARTNER && holder[1] == LEFT_HAND && holder[2] == PARTNER) score += 6;
-  return score;
-}
-
 // In notrump the lead that succeeds seldom depends on where the masters are: quick tricks
 // have already cashed them where that was enough. What costs tricks is leading a suit whose
 // cards sit badly for the leader's side.
-int notrumpLeadScore(const SearchPosition& position, const int lengths[4][4], Seat leader,
-                     int suit) {
+int notrumpLeadScore(const SearchPosition& position, const int lengths[4][4], Seat leader, int suit,
+                     bool needMost) {
   const auto length = [&](FromLeader k) { return lengths[(leader + k) & 3][suit]; };
   int score = 0;
   // Partner can neither win nor unblock the suit, and one opponent void discards freely
-  // while the other guards it.
+  // while the other guards it. A suit only our side holds keeps its winners for later.
   if (length(PARTNER) == 0) score -= 16;
-  if ((length(LEFT_HAND) == 0) != (length(RIGHT_HAND) == 0)) score -= 10;
-  // The opponents' long suit is theirs to set up.
-  score -= 4 * std::max(length(LEFT_HAND), length(RIGHT_HAND));
+  if (length(LEFT_HAND) == 0 && length(RIGHT_HAND) == 0)
+    score -= 8;
+  else if (length(LEFT_HAND) == 0 || length(RIGHT_HAND) == 0)
+    score -= 10;
+  // The opponents' long suit is theirs to set up; a side that needs most of the tricks left
+  // cannot wait for them to lead it.
+  score -= (needMost ? 2 : 4) * std::max(length(LEFT_HAND), length(RIGHT_HAND));
+  // The three highest cards: a tenace behind our second-best card loses it, one over the
+  // left-hand opponent's second-best wins it.
   int holder[3];
   topCardHolders(position, leader, suit, holder);
-  return score + tenaceScore(holder);
+  const bool oursSecond = holder[1] == LEADER || holder[1] == PARTNER;
+  if (holder[0] == RIGHT_HAND && oursSecond && holder[2] == RIGHT_HAND) score -= 16;
+  if (holder[0] == PARTNER && holder[1] == LEFT_HAND && holder[2] == PARTNER) score += 12;
+  return score;
 }
 
-SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, const int lengths[4][4],
-                               Seat leader) {
+SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
+                               int need) {
+  const bool needMost = 2 * need > tricksLeft(position, 0) + 1;
   int score[4];
   for (int suit = 0; suit < 4; ++suit)
-    score[suit] = notrumpLeadScore(position, lengths, leader, suit);
+    score[suit] = notrumpLeadScore(position, lengths, leader, suit, needMost);
   return orderByScore(score);
 }
 
 SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
-                             bool leaderNeedsMany) {
+                             bool needMost) {
   const Seat leftHand = nextSeat(leader);
   const Seat partner = partnerOf(leader);
   const Seat rightHand = nextSeat(partner);
@@ -103,22 +103,25 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4
     const SuitMask theirs =
         cardsHeld(position, leftHand, suit) | cardsHeld(position, rightHand, suit);
     if (holdsTop(mine | partners, theirs)) {
-      score[suit] += holdsTop(partners, mine | theirs) ? 5 : leaderNeedsMany ? 2 : 4;
+      score[suit] += holdsTop(partners, mine | theirs) ? 5 : needMost ? 2 : 4;
       if (lastCardWithTrumps(leftHand, suit) || lastCardWithTrumps(rightHand, suit))
         score[suit] += 2;
     } else if (voidWithTrumps(partner, suit)) {
       score[suit] += 2;
     }
     if (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit)) score[suit] -= 15;
-    if (leaderNeedsMany && lastCardWithTrumps(leader, suit)) score[suit] += 2;
-    // The tenaces count as in notrump. The leader's second-best card in front of the
-    // right-hand opponent's master is at risk; partner playing after the left-hand opponent,
+    if (needMost && lastCardWithTrumps(leader, suit)) score[suit] += 2;
+    // A tenace behind our second-best card loses it, one over the left-hand opponent's
+    // second-best wins it (as in notrump, at other weights). The leader's second-best card in front
+    // of the right-hand opponent's master is at risk; partner playing after the left-hand opponent,
     // when the two hold the two best cards, is well placed; and the leader's second-best
     // card with our third-best under an opponent's master drives it out and sets up a
     // winner.
     int holder[3];
     topCardHolders(position, leader, suit, holder);
-    score[suit] += tenaceScore(holder);
+    const bool oursSecond = holder[1] == LEADER || holder[1] == PARTNER;
+    if (holder[0] == RIGHT_HAND && oursSecond && holder[2] == RIGHT_HAND) score[suit] -= 16;
+    if (holder[0] == PARTNER && holder[1] == LEFT_HAND && holder[2] == PARTNER) score[suit] += 6;
     if (holder[0] == RIGHT_HAND && holder[1] == LEADER) score[suit] -= 2;
     if ((holder[0] == PARTNER && holder[1] == LEFT_HAND) ||
         (holder[0] == LEFT_HAND && holder[1] == PARTNER))
@@ -133,9 +136,10 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4
 }  // namespace
 
 SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
-                        bool leaderNeedsMany) {
-  return position.trumpsActive ? rankTrumpLeadSuits(position, lengths, leader, leaderNeedsMany)
-                               : rankNotrumpLeadSuits(position, lengths, leader);
+                        int need) {
+  return position.trumpsActive
+             ? rankTrumpLeadSuits(position, lengths, leader, 2 * need > tricksLeft(position, 0) + 1)
+             : rankNotrumpLeadSuits(position, lengths, leader, need);
 }
 
 }  // namespace tricklet

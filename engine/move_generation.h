@@ -53,9 +53,8 @@ inline bool topsSequence(const SearchPosition& position, int suit, SuitMask mine
 using SuitOrder = std::array<int, 4>;
 
 // The suits in the order they are tried for a lead; lengths[seat][suit] are the cards each
-// seat still holds, and leaderNeedsMany says the leader's side needs more tricks than the
-// other side (only trump contracts use it).
+// seat still holds, need the tricks the leader's side still needs.
 SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
-                        bool leaderNeedsMany);
+                        int need);
 
 }  // namespace tricklet

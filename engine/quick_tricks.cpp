@@ -38,11 +38,16 @@ bool tookLastNeeded(int& target, const IrrelevantRanks& relevant, IrrelevantRank
   return false;
 }
 
+// A side suit to discard from, so that the discard cannot take partner's trick.
+bool holdsSideSuit(const SuitMask hand[4], bool trumps) {
+  return !trumps || (hand[1] | hand[2] | hand[3]);
+}
+
 // A discard for a proof: the lowest card of the longest suit spares the winners and entries
-// of the short ones.
-void discardFromLongest(SuitMask hand[4]) {
-  int longest = 0;
-  for (int suit = 1; suit < 4; ++suit)
+// of the short ones. Never a trump: that would be a ruff. The hand must hold a side suit.
+void discardFromLongest(SuitMask hand[4], bool trumps) {
+  int longest = trumps ? 1 : 0;
+  for (int suit = longest + 1; suit < 4; ++suit)
     if (bitCount(hand[suit]) > bitCount(hand[longest])) longest = suit;
   playLowest(hand, longest);
 }
@@ -174,26 +179,35 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
       playLowest(left, led);
       std::swap(m, p);
     } else if (m[led]) {
-      if (trumps && (voidWithTrumps(left, led) || voidWithTrumps(p, led))) return 0;
+      // A void partner holding trumps discards a side card, or it could take the trick.
+      const bool partnerDiscards = trumps && voidWithTrumps(p, led);
+      if (trumps && voidWithTrumps(left, led)) return 0;
+      if (partnerDiscards && target > 1 && !holdsSideSuit(p, trumps)) return 0;
       winWithTop(m[led], relevant[led]);
       if (tookLastNeeded(target, relevant, out)) return 1;
       playLowest(left, led);
-      playLowest(p, led);
+      if (partnerDiscards)
+        discardFromLongest(p, trumps);
+      else
+        playLowest(p, led);
     } else {
-      // A void second hand without a ruff discards while partner's master wins, and
-      // partner leads on. With a ruff that only serves for the one trick needed.
+      // A void second hand discards a side card while partner's master wins, and partner
+      // leads on; with nothing but trumps that only serves for the one trick needed.
       if (holdsTop(p[led], left[led] | leadCard) && !(trumps && voidWithTrumps(left, led)) &&
-          (target == 1 || !trumps || !m[0])) {
+          (target == 1 || holdsSideSuit(m, trumps))) {
         winWithTop(p[led], relevant[led]);
         if (tookLastNeeded(target, relevant, out)) return 1;
-        discardFromLongest(m);
+        discardFromLongest(m, trumps);
         playLowest(left, led);
         std::swap(m, p);
         return cashingRounds(trumps, m, left, p, right, target, relevant, out);
       }
       if (!trumps || !m[0]) return 0;
-      if (!voidWithTrumps(left, led) && !voidWithTrumps(p, led)) {
-        // Nobody else can ruff: a low ruff wins, and no rank matters.
+      const bool partnerDiscards = voidWithTrumps(p, led);
+      if (!voidWithTrumps(left, led) &&
+          (!partnerDiscards || target == 1 || holdsSideSuit(p, trumps))) {
+        // Nobody else ruffs, a void partner discarding a side card: a low ruff wins, and no
+        // rank matters.
         m[0] = clearLowestBit(m[0]);
         if (target == 1) {
           out = allIrrelevant();
@@ -201,12 +215,13 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
         }
         --target;
         playLowest(left, led);
-        playLowest(p, led);
+        if (partnerDiscards)
+          discardFromLongest(p, trumps);
+        else
+          playLowest(p, led);
       } else {
-        const auto ruffBeats = [&](const SuitMask hand[4]) {
-          return hand[led] || holdsTop(m[0], hand[0]);
-        };
-        if (target != 1 || !ruffBeats(left) || !ruffBeats(p)) return 0;
+        // The third hand may overruff: only a ruff above its trumps takes the one trick.
+        if (target != 1 || !holdsTop(m[0], left[0])) return 0;
         out = allIrrelevant();
         out[0] = ranksBelow(highestBit(m[0]));
         return 1;
@@ -262,6 +277,60 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
 
   // 3. Cashing rounds from the hand that took the trick.
   return cashingRounds(trumps, m, left, p, right, target, relevant, out);
+}
+
+namespace {
+
+// The trick leader leads in suit goes to winner with winnerCard, which beats the leader's
+// side's cards; then winner cashes target tricks.
+int winThenCash(const SearchPosition& position, Seat leader, int suit, Seat winner,
+                SuitMask winnerCard, int target, const IrrelevantRanks& relevant,
+                IrrelevantRanks& out) {
+  SuitMask hands[4][4];
+  SuitMask* m = hands[0];
+  SuitMask* left = hands[1];
+  SuitMask* p = hands[2];
+  SuitMask* right = hands[3];
+  copyHandsFrom(position, winner, hands);
+  const bool trumps = position.trumpsActive != 0;
+  // The leader's lowest card and partner's lowest leave the strongest cards against the
+  // cashing; a partner void in the suit keeps all its cards, which is no better for it.
+  m[suit] &= ~winnerCard;
+  SuitMask* leaders = winner == nextSeat(leader) ? right : left;
+  playLowest(leaders, suit);
+  playLowest(leaders == left ? right : left, suit);
+  if (p[suit])
+    playLowest(p, suit);
+  else if (holdsSideSuit(p, trumps))
+    discardFromLongest(p, trumps);
+  else
+    return 0;
+  IrrelevantRanks cashing = relevant;
+  cashing[suit] &= ranksBelow(winnerCard);
+  return cashingRounds(trumps, m, left, p, right, target, cashing, out);
+}
+
+}  // namespace
+
+int masterWinsThenCashes(const SearchPosition& position, Seat leader, int suit, int target,
+                         const IrrelevantRanks& relevant, IrrelevantRanks& out) {
+  const SuitMask ours =
+      cardsHeld(position, leader, suit) | cardsHeld(position, partnerOf(leader), suit);
+  const Seat first = nextSeat(leader);
+  const Seat second = partnerOf(first);
+  const SuitMask firsts = cardsHeld(position, first, suit);
+  const SuitMask seconds = cardsHeld(position, second, suit);
+  // Either opponent may take the trick when its top card beats ours and its partner can
+  // play under it.
+  const auto tryWinner = [&](Seat winner, SuitMask cards, SuitMask partners) {
+    if (!holdsTop(cards, ours)) return 0;
+    const SuitMask top = highestBit(cards);
+    if (partners && lowestBit(partners) > top) return 0;
+    return winThenCash(position, leader, suit, winner, top, target, relevant, out);
+  };
+  if (holdsTop(firsts, seconds))
+    return tryWinner(first, firsts, seconds) || tryWinner(second, seconds, firsts);
+  return tryWinner(second, seconds, firsts) || tryWinner(first, firsts, seconds);
 }
 
 int defenderTrumpTricks(const SearchPosition& position, Seat leader, int target,

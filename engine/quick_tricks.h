@@ -24,6 +24,12 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
              int& entryFlag, SuitMask leftHand[4], SuitMask rightHand[4],
              IrrelevantRanks& relevant);
 
+// 1 when the opponent of leader holding the master of suit, which is theirs, wins the
+// trick leader leads in it with that card (whatever leader's side plays, no ruff among
+// them) and then cashes target tricks, filling out with relevant narrowed; else 0.
+int masterWinsThenCashes(const SearchPosition& position, Seat leader, int suit, int target,
+                         const IrrelevantRanks& relevant, IrrelevantRanks& out);
+
 // 1 when the two seats not on leader's side surely take target tricks with their top
 // trumps, filling out; else 0.
 int defenderTrumpTricks(const SearchPosition& position, Seat leader, int target,

@@ -116,8 +116,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // at a time in turn.
   SuitGroups groups[4];
   for (int suit = 0; suit < 4; ++suit) groups[suit] = findGroups(position, suit, leader, 0);
-  const SuitOrder order =
-      rankLeadSuits(position, lengths, leader, targets[side] > targets[1 - side]);
+  const SuitOrder order = rankLeadSuits(position, lengths, leader, targets[side]);
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;
@@ -220,13 +219,15 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
                    irrelevant);
   };
   // 1. Win cheaply, unless the third hand can beat that card: then a card above all of the
-  // third hand's wins when partner cannot take the trick; else the ducks come first.
+  // third hand's wins when partner cannot take the trick; else the ducks come first. They
+  // also come first when the third hand can only discard and partner beats the lead.
   const SuitMask thirds = cardsHeld(position, third, suit);
+  const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
   if (cheapest && !holdsTop(thirds, cheapest)) {
-    if (play(cheapest)) return true;
-  } else if (cheapest &&
-             !holdsTop(cardsHeld(position, partnerOf(second), suit), thirds | leadCard)) {
+    const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
+    if (!(thirdDiscards && holdsTop(fourths, leadCard)) && play(cheapest)) return true;
+  } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
   }
@@ -258,6 +259,11 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   if (QUICK_TRICKS && trick.cardsPlayed == 2 &&
       thirdHandQuickTricks(position, mover, trick, targets[side], irrelevant))
     return side;
+  // 1c. Fourth hand: a side that needs only this trick and surely takes it.
+  if (QUICK_TRICKS && trick.cardsPlayed == 3) {
+    const int proven = lastCardTakesTarget(position, mover, trick, targets, irrelevant);
+    if (proven >= 0) return proven;
+  }
 
   if (cardsHeld(position, mover, led)) {
     if (trick.cardsPlayed == 1)
@@ -349,13 +355,16 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
                                       const Targets& targets, const SearchTrick& trickAfter,
                                       Seat next, IrrelevantRanks& irrelevant) {
   // First the lowest card of each suit, the longest suit first: a long suit spares the
-  // guards and winners of the short ones. Ties keep the lower suit first.
+  // guards and winners of the short ones. A suit that partner is void in counts one card
+  // longer, as its cards serve only the mover. Ties keep the lower suit first.
   const Seat mover = partnerOf(nextSeat(next));
+  const Seat partner = partnerOf(mover);
   int order[4];
   int lengths[4];
   int suits = 0;
   for (int suit = firstSuit; suit < 4; ++suit) {
-    lengths[suit] = bitCount(cardsHeld(position, mover, suit));
+    lengths[suit] =
+        bitCount(cardsHeld(position, mover, suit)) + (cardsHeld(position, partner, suit) ? 0 : 1);
     int at = suits++;
     for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;

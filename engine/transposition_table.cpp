@@ -9,7 +9,35 @@ namespace tricklet {
 
 namespace {
 
-std::uint32_t packSuits(SuitMask high, SuitMask low) { return (high << 13) | low; }
+constexpr std::uint32_t packSuits(SuitMask high, SuitMask low) { return (high << 13) | low; }
+
+constexpr std::uint32_t BOTH_SUITS = packSuits(ALL_RANKS, ALL_RANKS);
+constexpr std::uint32_t IRRELEVANT_COUNTS = 0xFFFF;  // boundsWord's four n
+
+// The ranks of a pair of suits above the irrelevant ones, packed, for each byte of
+// boundsWord's counts: a table lookup is cheaper than the shifts in the scan.
+struct RankPairs {
+  std::uint32_t ranks[256];
+};
+
+constexpr RankPairs makeRelevantRankPairs() {
+  RankPairs pairs{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    const unsigned high = std::min(byte & 0xFu, 13u), low = std::min(byte >> 4, 13u);
+    pairs.ranks[byte] =
+        BOTH_SUITS & ~packSuits(ranksBelow(SuitMask{1} << high), ranksBelow(SuitMask{1} << low));
+  }
+  return pairs;
+}
+
+constexpr RankPairs RELEVANT_RANK_PAIRS = makeRelevantRankPairs();
+
+std::uint32_t relevantRanks01(const TtEntry& entry) {
+  return RELEVANT_RANK_PAIRS.ranks[entry.boundsWord & 0xFF];
+}
+std::uint32_t relevantRanks23(const TtEntry& entry) {
+  return RELEVANT_RANK_PAIRS.ranks[(entry.boundsWord >> 8) & 0xFF];
+}
 
 // Signatures compare as unsigned integers, westNorthLengths first.
 int compareKey(LengthSignature signature, const TtNode& node) {
@@ -20,14 +48,19 @@ int compareKey(LengthSignature signature, const TtNode& node) {
   return 0;
 }
 
-// The entry's four card words for the position, with the generality and no bounds yet.
-TtEntry entryFor(const SearchPosition& position, const IrrelevantRanks& irrelevant,
-                 std::uint32_t generality) {
+// The entry's card words and counts for the position, with no bounds yet.
+TtEntry entryFor(const SearchPosition& position, const IrrelevantRanks& irrelevant) {
   const SuitMask* inPlay = position.inPlay;
+  std::uint32_t counts = 0, generality = 0;
+  for (int suit = 0; suit < 4; ++suit) {
+    assert((irrelevant[suit] & (irrelevant[suit] + 1)) == 0);  // the lowest ranks only
+    const auto count = static_cast<std::uint32_t>(bitLength(irrelevant[suit]));
+    counts |= count << (4 * suit);
+    generality += count;
+  }
   return {packSuits(inPlay[0] & ~irrelevant[0], inPlay[1] & ~irrelevant[1]),
           packSuits(inPlay[2] & ~irrelevant[2], inPlay[3] & ~irrelevant[3]),
-          packSuits(inPlay[0] | irrelevant[0], inPlay[1] | irrelevant[1]),
-          packSuits(inPlay[2] | irrelevant[2], inPlay[3] | irrelevant[3]), generality};
+          counts | generality << GENERALITY_SHIFT};
 }
 
 // A node's entries run from the most general down, so that the most general match is met
@@ -35,26 +68,31 @@ TtEntry entryFor(const SearchPosition& position, const IrrelevantRanks& irreleva
 // so that a chunk's entries mostly share their high cards and its summary rules out the
 // positions whose high cards differ.
 std::uint64_t listPlace(const TtEntry& entry) {
-  const std::uint64_t generality = entry.boundsWord & GENERALITY_MASK;
+  const std::uint64_t generality = entryGenerality(entry);
   assert(generality <= 4 * 13);
   return (4 * 13 - generality) << 52 | std::uint64_t{entry.relevant01} << 26 | entry.relevant23;
 }
 
 bool sameCards(const TtEntry& a, const TtEntry& b) {
-  return a.relevant01 == b.relevant01 && a.relevant23 == b.relevant23 && a.cover01 == b.cover01 &&
-         a.cover23 == b.cover23;
+  return a.relevant01 == b.relevant01 && a.relevant23 == b.relevant23 &&
+         (a.boundsWord & IRRELEVANT_COUNTS) == (b.boundsWord & IRRELEVANT_COUNTS);
+}
+
+void emptySummary(TtEntryChunk& chunk) {
+  chunk.commonRelevant01 = chunk.commonRelevant23 = ~std::uint32_t{0};
+  chunk.anyCover01 = chunk.anyCover23 = 0;
+}
+
+void addToSummary(TtEntryChunk& chunk, const TtEntry& entry) {
+  chunk.commonRelevant01 &= entry.relevant01;
+  chunk.commonRelevant23 &= entry.relevant23;
+  chunk.anyCover01 |= entry.relevant01 | (BOTH_SUITS & ~relevantRanks01(entry));
+  chunk.anyCover23 |= entry.relevant23 | (BOTH_SUITS & ~relevantRanks23(entry));
 }
 
 void summarise(TtEntryChunk& chunk) {
-  chunk.commonRelevant01 = chunk.commonRelevant23 = ~std::uint32_t{0};
-  chunk.anyCover01 = chunk.anyCover23 = 0;
-  for (std::uint32_t k = 0; k < chunk.count; ++k) {
-    const TtEntry& entry = chunk.entries[k];
-    chunk.commonRelevant01 &= entry.relevant01;
-    chunk.commonRelevant23 &= entry.relevant23;
-    chunk.anyCover01 |= entry.cover01;
-    chunk.anyCover23 |= entry.cover23;
-  }
+  emptySummary(chunk);
+  for (std::uint32_t k = 0; k < chunk.count; ++k) addToSummary(chunk, chunk.entries[k]);
 }
 
 bool sameKey(LengthSignature signature, const TtNode& node) {
@@ -94,16 +132,15 @@ int TranspositionTable::lookupPosition(const SearchPosition& position, Seat lead
 
   const std::uint32_t inPlay01 = packSuits(position.inPlay[0], position.inPlay[1]);
   const std::uint32_t inPlay23 = packSuits(position.inPlay[2], position.inPlay[3]);
-  for (const TtEntryChunk* chunk = node->entries; chunk; chunk = chunk->next) {
+  for (const TtEntryChunk* chunk = &node->entries; chunk; chunk = chunk->next) {
     if ((chunk->commonRelevant01 & ~inPlay01) | (chunk->commonRelevant23 & ~inPlay23) |
         (inPlay01 & ~chunk->anyCover01) | (inPlay23 & ~chunk->anyCover23))
       continue;
     for (const TtEntry* entry = chunk->entries; entry != chunk->entries + chunk->count; ++entry) {
-      // Every relevant card of the entry is in play, every card in play is covered; one
-      // branch for the four tests, as most entries fail and the order is unpredictable.
-      const std::uint32_t misfits = (entry->relevant01 & ~inPlay01) |
-                                    (entry->relevant23 & ~inPlay23) | (inPlay01 & ~entry->cover01) |
-                                    (inPlay23 & ~entry->cover23);
+      // Above the irrelevant ranks the position holds exactly the relevant cards; one
+      // branch for all suits, as most entries fail and the order is unpredictable.
+      const std::uint32_t misfits = ((inPlay01 ^ entry->relevant01) & relevantRanks01(*entry)) |
+                                    ((inPlay23 ^ entry->relevant23) & relevantRanks23(*entry));
       if (misfits) continue;
       Side side;
       if (entryBound(*entry, WEST_EAST) >= static_cast<unsigned>(targets[WEST_EAST]))
@@ -112,10 +149,9 @@ int TranspositionTable::lookupPosition(const SearchPosition& position, Seat lead
         side = NORTH_SOUTH;
       else
         continue;
-      const std::uint32_t irrelevant01 = entry->cover01 ^ entry->relevant01;
-      const std::uint32_t irrelevant23 = entry->cover23 ^ entry->relevant23;
-      irrelevant = {irrelevant01 >> 13, irrelevant01 & ALL_RANKS, irrelevant23 >> 13,
-                    irrelevant23 & ALL_RANKS};
+      const std::uint32_t ranks01 = BOTH_SUITS & ~relevantRanks01(*entry);
+      const std::uint32_t ranks23 = BOTH_SUITS & ~relevantRanks23(*entry);
+      irrelevant = {ranks01 >> 13, ranks01 & ALL_RANKS, ranks23 >> 13, ranks23 & ALL_RANKS};
       return side;
     }
   }
@@ -128,9 +164,7 @@ bool TranspositionTable::storeResult(const SearchPosition& position,
   TtNode* node = findOrAddNode(position.strainIndex, leader, signature);
   if (!node) return false;
 
-  std::uint32_t generality = 0;
-  for (SuitMask ranks : irrelevant) generality += bitLength(ranks);
-  const TtEntry fresh = entryFor(position, irrelevant, generality);
+  const TtEntry fresh = entryFor(position, irrelevant);
   const int shift = side ? NORTH_SOUTH_BOUND_SHIFT : WEST_EAST_BOUND_SHIFT;
   const auto bound = static_cast<std::uint32_t>(value) << shift;
 
@@ -140,8 +174,10 @@ bool TranspositionTable::storeResult(const SearchPosition& position,
   TtEntryChunk* insertChunk = nullptr;
   std::uint32_t insertIndex = 0;
   TtEntryChunk* last = nullptr;
-  for (TtEntryChunk* chunk = node->entries; chunk && !insertChunk; chunk = chunk->next) {
+  for (TtEntryChunk* chunk = &node->entries; chunk && !insertChunk; chunk = chunk->next) {
     last = chunk;
+    // A chunk whose last entry comes before the new one holds no place for it.
+    if (chunk->count && listPlace(chunk->entries[chunk->count - 1]) < place) continue;
     for (std::uint32_t k = 0; k < chunk->count; ++k) {
       if (listPlace(chunk->entries[k]) < place) continue;
       insertChunk = chunk;
@@ -164,24 +200,19 @@ bool TranspositionTable::storeResult(const SearchPosition& position,
         entry.boundsWord = (entry.boundsWord & ~(0xFu << shift)) | bound;
       return true;
     }
-  } else if (last) {
+  } else {
     insertChunk = last;
     insertIndex = last->count;
   }
   TtEntry entry = fresh;
   entry.boundsWord |= bound;
-  insertEntry(node, insertChunk, insertIndex, entry, pools[position.strainIndex * 4 + leader]);
+  insertEntry(insertChunk, insertIndex, entry, pools[position.strainIndex * 4 + leader]);
   return true;
 }
 
-void TranspositionTable::insertEntry(TtNode* node, TtEntryChunk* chunk, std::uint32_t index,
-                                     const TtEntry& entry, BlockPool& pool) {
-  if (!chunk) {
-    // The node's first entry.
-    chunk = static_cast<TtEntryChunk*>(poolAllocate(pool, sizeof(TtEntryChunk)));
-    if (!chunk) return;
-    node->entries = chunk;
-  } else if (chunk->count == ENTRY_CHUNK_CAPACITY) {
+void TranspositionTable::insertEntry(TtEntryChunk* chunk, std::uint32_t index, const TtEntry& entry,
+                                     BlockPool& pool) {
+  if (chunk->count == ENTRY_CHUNK_CAPACITY) {
     // A full chunk hands its upper half to a new one linked after it.
     auto* upper = static_cast<TtEntryChunk*>(poolAllocate(pool, sizeof(TtEntryChunk)));
     if (!upper) return;
@@ -198,11 +229,13 @@ void TranspositionTable::insertEntry(TtNode* node, TtEntryChunk* chunk, std::uin
       index -= HALF;
     }
   }
+  // A new chunk's memory is zero-filled, which is no empty summary.
+  if (chunk->count == 0) emptySummary(*chunk);
   std::copy_backward(chunk->entries + index, chunk->entries + chunk->count,
                      chunk->entries + chunk->count + 1);
   chunk->entries[index] = entry;
   ++chunk->count;
-  summarise(*chunk);
+  addToSummary(*chunk, entry);
 }
 
 TtNode* TranspositionTable::findOrAddNode(int strainIndex, Seat leader, LengthSignature signature) {

@@ -25,18 +25,17 @@ struct LengthSignature {
 };
 
 // One proven result. The suits are packed in pairs, suit 0 (2) in bits 13..25 and suit 1 (3)
-// in bits 0..12.
-//   boundsWord: bits 0..19 generality (sum over the suits of bitLength(irrelevant)),
-//               bits 20..23 West-East lower bound, bits 24..27 North-South lower bound,
-//               bits 28..31 zero.
+// in bits 0..12. The irrelevant ranks of a suit are always its n lowest, so n stands for them,
+// and what a matching position may hold (the cover: relevant or irrelevant) follows from the
+// relevant cards; fewer bytes an entry mean fewer cache lines a scan.
+//   boundsWord: bits 4s..4s+3 n of suit s, bits 16..21 generality (the sum of the four n),
+//               bits 24..27 West-East lower bound, bits 28..31 North-South lower bound.
 struct TtEntry {
   std::uint32_t relevant01;  // the relevant cards that were in play
   std::uint32_t relevant23;
-  std::uint32_t cover01;  // the cards in play or irrelevant: what a matching position may hold
-  std::uint32_t cover23;
   std::uint32_t boundsWord;
 };
-static_assert(sizeof(TtEntry) == 20, "TtEntry is five packed words");
+static_assert(sizeof(TtEntry) == 12, "TtEntry is three packed words");
 
 // A node's entries form one list in order of decreasing generality, those of one generality
 // in order of their relevant cards, kept in chunks of consecutive entries: a lookup walks
@@ -56,19 +55,20 @@ struct TtEntryChunk {
   TtEntry entries[ENTRY_CHUNK_CAPACITY];
 };
 
+// The node's first chunk lives in the node, so a lookup's first entries come with its key.
 struct TtNode {
   std::uint32_t westNorthLengths;
   std::uint32_t eastSouthLengths;
   TtNode* lower;
   TtNode* higher;
+  TtEntryChunk entries;
   TtNode* parent;
-  TtEntryChunk* entries;
   std::int32_t balance;  // height of higher minus height of lower, -1..+1 between operations
 };
 
-static_assert(sizeof(void*) != 8 || (sizeof(TtEntryChunk) == 352 && sizeof(TtNode) == 48),
+static_assert(sizeof(void*) != 8 || (sizeof(TtEntryChunk) == 224 && sizeof(TtNode) == 264),
               "table records grew on 64-bit targets");
-static_assert(sizeof(void*) != 4 || (sizeof(TtEntryChunk) == 344 && sizeof(TtNode) == 28),
+static_assert(sizeof(void*) != 4 || (sizeof(TtEntryChunk) == 216 && sizeof(TtNode) == 240),
               "table records grew on 32-bit targets");
 
 // Bump allocation from a chain of blocks; the first word of each block links to the block
@@ -81,12 +81,16 @@ struct BlockPool {
 
 constexpr int TABLE_TREES = 20;
 constexpr int NODE_INDEX_BITS = 12;  // 4096 index slots per tree
-constexpr unsigned GENERALITY_MASK = 0xFFFFF;
-constexpr int WEST_EAST_BOUND_SHIFT = 20;
-constexpr int NORTH_SOUTH_BOUND_SHIFT = 24;
+constexpr int GENERALITY_SHIFT = 16;
+constexpr int WEST_EAST_BOUND_SHIFT = 24;
+constexpr int NORTH_SOUTH_BOUND_SHIFT = 28;
 
 inline unsigned entryBound(const TtEntry& entry, Side side) {
   return (entry.boundsWord >> (side ? NORTH_SOUTH_BOUND_SHIFT : WEST_EAST_BOUND_SHIFT)) & 0xF;
+}
+
+inline unsigned entryGenerality(const TtEntry& entry) {
+  return (entry.boundsWord >> GENERALITY_SHIFT) & 0x3F;
 }
 
 class TranspositionTable {
@@ -134,10 +138,8 @@ class TranspositionTable {
   TtNode*& indexSlot(int tree, LengthSignature signature) const;
   // y takes x's place under x's parent, or as the root of the tree.
   void replaceInParent(TtNode* x, TtNode* y, int tree);
-  // Inserts entry before position index of chunk (none: the node has no entries yet); an
-  // entry that finds no memory is dropped.
-  void insertEntry(TtNode* node, TtEntryChunk* chunk, std::uint32_t index, const TtEntry& entry,
-                   BlockPool& pool);
+  // Inserts entry before position index of chunk; an entry that finds no memory is dropped.
+  void insertEntry(TtEntryChunk* chunk, std::uint32_t index, const TtEntry& entry, BlockPool& pool);
 
   TtNode* roots[TABLE_TREES] = {};
   // A cache of the trees, hence mutable: lookups fill it. Empty slots hold null.

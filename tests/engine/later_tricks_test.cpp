@@ -21,7 +21,21 @@ const LaterCase LATER_CASES[] = {
      false,
      1,
      1},
-    {"one trick only", {"K2.Q..", "A.A.3.", "3..2.2", "4..4.3"}, false, 2, 0},
+    {"the master's holder cashes on, crossing to partner",
+     {"K2.Q..", "A.A.3.", "3..2.2", "4..4.3"},
+     false,
+     3,
+     1},
+    {"after a spade lead North has no second trick",
+     {"K.Q..", "A..2.", "2..3.", ".A..2"},
+     false,
+     2,
+     0},
+    {"the heart's or the diamond's master, then the top trump",
+     {".K.Q.", "A.A..", "..2.2", "2..A."},
+     true,
+     2,
+     1},
     {"partner's master in a suit West can lead",
      {"K2.Q..", "3.A.3.", "A..2.2", "4..4.3"},
      false,
@@ -56,6 +70,75 @@ TEST(LaterTricks, FailsTheLeadersTargetWithTheOpponentsSureTricks) {
       out, (IrrelevantRanks{ranksBelow(ranks("A")), ranksBelow(ranks("A")), ALL_RANKS, ALL_RANKS}));
 }
 
+struct LastCardCase {
+  const char* name;
+  const char* south;  // the fourth hand; the others hold nothing more of interest
+  SearchTrick trick;  // West led
+  bool trumps;
+  Targets targets;  // West-East, North-South
+  int proven;
+  IrrelevantRanks relevant;
+};
+
+constexpr SuitMask H_ACE = TOP_RANK_BIT;
+constexpr SuitMask H_KING = TOP_RANK_BIT >> 1;
+constexpr SuitMask FIVE = 1 << 3;
+constexpr SuitMask SEVEN = 1 << 5;
+
+const LastCardCase LAST_CARD_CASES[] = {
+    {"partner's king stays on top",
+     ".Q2..",
+     {3, 1, NORTH, H_KING, 2, 0},
+     false,
+     {2, 1},
+     NORTH_SOUTH,
+     {ALL_RANKS, ranksBelow(H_KING), ALL_RANKS, ALL_RANKS}},
+    {"the ace beats East's king",
+     ".A2..",
+     {3, 1, EAST, H_KING, 2, 0},
+     false,
+     {2, 1},
+     NORTH_SOUTH,
+     {ALL_RANKS, ranksBelow(H_ACE), ALL_RANKS, ALL_RANKS}},
+    {"East's ace whatever South plays",
+     ".Q2..",
+     {3, 1, EAST, H_ACE, 2, 0},
+     false,
+     {1, 2},
+     WEST_EAST,
+     {ALL_RANKS, ranksBelow(H_ACE), ALL_RANKS, ALL_RANKS}},
+    {"the trick alone is not the target",
+     ".Q2..",
+     {3, 1, EAST, H_ACE, 2, 0},
+     false,
+     {2, 1},
+     -1,
+     {}},
+    {"South cannot overruff",
+     "3...2",
+     {3, 1, EAST, FIVE, 1, 1},
+     true,
+     {1, 2},
+     WEST_EAST,
+     {ranksBelow(FIVE), ALL_RANKS, ALL_RANKS, ALL_RANKS}},
+    {"South overruffs",
+     "7...2",
+     {3, 1, EAST, FIVE, 1, 1},
+     true,
+     {2, 1},
+     NORTH_SOUTH,
+     {ranksBelow(SEVEN), ALL_RANKS, ALL_RANKS, ALL_RANKS}},
+};
+
+TEST(LastCardTakesTarget, SettlesTheTrickThatIsTheTarget) {
+  for (const LastCardCase& c : LAST_CARD_CASES) {
+    SearchPosition position = positionFromHands("...", "...", "...", c.south, c.trumps);
+    IrrelevantRanks out = {1, 1, 1, 1};
+    EXPECT_EQ(lastCardTakesTarget(position, SOUTH, c.trick, c.targets, out), c.proven) << c.name;
+    EXPECT_EQ(out, (c.proven < 0 ? IrrelevantRanks{1, 1, 1, 1} : c.relevant)) << c.name;
+  }
+}
+
 TEST(TrumpLengthTricks, CountsTheSurplusOfTheLongerTrumpHolding) {
   // East's four trumps against three: one trick, whatever the ranks.
   SearchPosition position = positionFromHands("...", "AK...", "5432...", "Q...", true);
@@ -71,6 +154,17 @@ TEST(TrumpLengthTricks, CountsTheSurplusOfTheLongerTrumpHolding) {
   EXPECT_EQ(out, (IrrelevantRanks{1, 1, 1, 1}));
   EXPECT_EQ(trumpLengthTricks(position, EAST, 3, out), 1);
   EXPECT_EQ(out, (IrrelevantRanks{ranksBelow(ranks("8")), ALL_RANKS, ALL_RANKS, ALL_RANKS}));
+  EXPECT_EQ(trumpLengthTricks(position, EAST, 4, out), 0);
+  // The king, queen and jack beat only two of East's three trumps: the ace's trick stays,
+  // and only the ace matters.
+  position = positionFromHands("...", "KQ...", "A32...", "J4...", true);
+  EXPECT_EQ(trumpLengthTricks(position, EAST, 1, out), 1);
+  EXPECT_EQ(out, (IrrelevantRanks{ranksBelow(ranks("A")), ALL_RANKS, ALL_RANKS, ALL_RANKS}));
+  EXPECT_EQ(trumpLengthTricks(position, EAST, 2, out), 0);
+  // Partner's shorter but higher trumps count when the longer ones are all beaten.
+  position = positionFromHands("AKQ...", "JT9...", "5432...", "876...", true);
+  EXPECT_EQ(trumpLengthTricks(position, EAST, 3, out), 1);
+  EXPECT_EQ(out, (IrrelevantRanks{ranksBelow(ranks("Q")), ALL_RANKS, ALL_RANKS, ALL_RANKS}));
   EXPECT_EQ(trumpLengthTricks(position, EAST, 4, out), 0);
 }
 

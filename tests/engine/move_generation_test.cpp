@@ -47,19 +47,19 @@ TEST(FindGroupsAllSuits, UsesTheExtraCardOnlyForSuitZero) {
   EXPECT_EQ(groups[2].tops, 0u);
 }
 
-SuitOrder leadOrder(const SearchPosition& position, Seat leader, bool leaderNeedsMany = false) {
+SuitOrder leadOrder(const SearchPosition& position, Seat leader, int need = 1) {
   int lengths[4][4];
   for (Seat seat = 0; seat < 4; ++seat)
     for (int suit = 0; suit < 4; ++suit)
       lengths[seat][suit] = bitCount(cardsHeld(position, seat, suit));
-  return rankLeadSuits(position, lengths, leader, leaderNeedsMany);
+  return rankLeadSuits(position, lengths, leader, need);
 }
 
 TEST(RankLeadSuits, NotrumpScoresWhereTheCardsSit) {
-  // West leads. Spades -2: East's AQ over North's king (+6), North's two cards (-8). Clubs
-  // -14: North void (-10), South's one card (-4). Diamonds -20: partner void (-16), one card
-  // (-4). Hearts -24: South's AQ over West's king (-16), two cards (-8). West's masters count
-  // for nothing.
+  // West leads and needs 1 of 4 tricks. Spades 4: East's AQ over North's king (+12),
+  // North's two cards (-8). Clubs -14: North void (-10), South's one card (-4). Diamonds -20:
+  // partner void (-16), one card (-4). Hearts -24: South's AQ over West's king (-16), two
+  // cards (-8). West's masters count for nothing.
   EXPECT_EQ(leadOrder(positionFromHands("2.K2.A.A", "K3.3.3.", "AQ.4..3", "4.AQ.4.4", false), WEST),
             (SuitOrder{0, 3, 2, 1}));
   // South's AQ over North's king costs nothing: hearts tie with diamonds at -8, the lower
@@ -67,6 +67,11 @@ TEST(RankLeadSuits, NotrumpScoresWhereTheCardsSit) {
   EXPECT_EQ(
       leadOrder(positionFromHands("2.2.2.2", "K3.K3.3.3", "AQ.4.4.4", "4.AQ.54.5", false), WEST),
       (SuitOrder{0, 3, 1, 2}));
+  // North's four spades cost 16 while West needs 1 of 2 tricks, 8 when West needs both;
+  // hearts, with North void, -14 and -12. Suits nobody holds -24.
+  const SearchPosition lengths = positionFromHands("2.2..", "6543...", "7.3..", "8.4..", false);
+  EXPECT_EQ(leadOrder(lengths, WEST, 1), (SuitOrder{1, 0, 2, 3}));
+  EXPECT_EQ(leadOrder(lengths, WEST, 2), (SuitOrder{0, 1, 2, 3}));
 }
 
 struct SequenceCase {
@@ -115,11 +120,12 @@ TEST(RankLeadSuits, TrumpTiming) {
   EXPECT_EQ(
       leadOrder(positionFromHands("2.A2.A2.3", "3.K3.K.4", "4.4.3.5", "5.65.4.7", true), WEST),
       (SuitOrder{2, 1, 3, 0}));
-  // Only the side needing many tricks leads its singleton first, for a ruff next round.
+  // Only the side needing most of the 7 tricks leads its singleton first, for a ruff next
+  // round.
   const SearchPosition singleton =
       positionFromHands("AK.32.54.2", "Q.A.A.A", "J.K.K.K", "T.Q.Q.Q", true);
-  EXPECT_EQ(leadOrder(singleton, WEST, false), (SuitOrder{1, 2, 3, 0}));
-  EXPECT_EQ(leadOrder(singleton, WEST, true), (SuitOrder{3, 1, 2, 0}));
+  EXPECT_EQ(leadOrder(singleton, WEST, 1), (SuitOrder{1, 2, 3, 0}));
+  EXPECT_EQ(leadOrder(singleton, WEST, 5), (SuitOrder{3, 1, 2, 0}));
 }
 
 TEST(RankLeadSuits, TrumpTenaces) {

@@ -40,7 +40,7 @@ TEST(TranspositionTable, StoredBoundsOnlyRise) {
   ASSERT_TRUE(table.storeResult(position, none, SIGNATURE, WEST, 4, NORTH_SOUTH));
   EXPECT_EQ(lookup(table, position, {6, 4}), NORTH_SOUTH);
   EXPECT_EQ(lookup(table, position, {5, 9}), WEST_EAST);  // untouched by the other side
-  const TtEntryChunk* entries = table.root(NOTRUMP, WEST)->entries;
+  const TtEntryChunk* entries = &table.root(NOTRUMP, WEST)->entries;
   EXPECT_EQ(entries->count, 1u);  // one entry for all of it
   EXPECT_EQ(entries->next, nullptr);
 }
@@ -61,9 +61,9 @@ TEST(TranspositionTable, IrrelevantRanksWidenTheMatch) {
   other.inPlay[1] = ranks("AK54");
   EXPECT_EQ(lookup(table, other, {1, 9}), -1);
   // The more general entry comes first in the node's list.
-  const TtEntryChunk* entries = table.root(NOTRUMP, WEST)->entries;
-  EXPECT_EQ(entries->entries[0].boundsWord & GENERALITY_MASK, 13u);
-  EXPECT_EQ(entries->entries[1].boundsWord & GENERALITY_MASK, 0u);
+  const TtEntryChunk* entries = &table.root(NOTRUMP, WEST)->entries;
+  EXPECT_EQ(entryGenerality(entries->entries[0]), 13u);
+  EXPECT_EQ(entryGenerality(entries->entries[1]), 0u);
 }
 
 TEST(TranspositionTable, EntriesStayInOrderOfGeneralityAndCards) {
@@ -82,10 +82,10 @@ TEST(TranspositionTable, EntriesStayInOrderOfGeneralityAndCards) {
         table.storeResult(position, {irrelevant, 0, 0, 0}, SIGNATURE, WEST, 1 + k % 9, WEST_EAST));
   }
   // Within one generality the entries sharing their high cards come together.
-  std::uint32_t previous = GENERALITY_MASK, previousRelevant = 0, count = 0;
-  for (const TtEntryChunk* chunk = table.root(NOTRUMP, WEST)->entries; chunk; chunk = chunk->next)
+  std::uint32_t previous = 4 * 13, previousRelevant = 0, count = 0;
+  for (const TtEntryChunk* chunk = &table.root(NOTRUMP, WEST)->entries; chunk; chunk = chunk->next)
     for (std::uint32_t k = 0; k < chunk->count; ++k, ++count) {
-      const std::uint32_t generality = chunk->entries[k].boundsWord & GENERALITY_MASK;
+      const std::uint32_t generality = entryGenerality(chunk->entries[k]);
       const std::uint32_t relevant = chunk->entries[k].relevant01;
       EXPECT_LE(generality, previous);
       if (generality == previous) {
