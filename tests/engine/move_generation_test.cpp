@@ -108,8 +108,9 @@ TEST(RankLeadSuits, TrumpScores) {
   // Partner has no trumps and the leader is as long as either opponent: trumps score 100.
   EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", "Q.3.3.3", ".4.4.54", "JT.5.5.", true), WEST)[0],
             0);
-  // Both opponents void in diamonds with trumps: 52 - 15 = 37, marked down once, not twice,
-  // and after trumps (48); hearts and clubs 56, West's masters before North ruffs them.
+  // Both opponents void in diamonds with trumps: 54 - 15 for the ruff, marked down once, not
+  // twice, - 8 for a suit only our side holds = 31, after trumps (48); hearts and clubs 56,
+  // West's masters before North ruffs them.
   EXPECT_EQ(leadOrder(positionFromHands("2.A.K.Q", "43.2..2", "5..3.3", "6.3..4", true), WEST),
             (SuitOrder{1, 3, 0, 2}));
 }
