@@ -50,6 +50,41 @@ inline bool topsSequence(const SearchPosition& position, int suit, SuitMask mine
   return lower && (highestBit(lower) & mine);
 }
 
+// The first card of suit that leader leads in notrump, from the tops of his groups: his master
+// or the top of a sequence, else the lowest card.
+inline SuitMask firstNotrumpLead(const SearchPosition& position, int suit, Seat leader,
+                                 SuitMask tops) {
+  const SuitMask mine = cardsHeld(position, leader, suit);
+  const SuitMask highest = highestBit(tops);
+  return holdsTop(highest, position.inPlay[suit] & ~mine) || topsSequence(position, suit, mine)
+             ? highest
+             : lowestBit(tops);
+}
+
+// The first card of suit that leader leads in a trump contract, from the tops of his groups.
+// His master, unless partner also holds a card above the opponents': then a low card reaches
+// it and keeps the master, though not to a singleton side-suit card that would block the
+// suit. Without a master, the highest trump when partner has none and cannot take a low
+// one; in a side suit the top of a sequence, or the highest card when every card above it
+// sits with the right-hand opponent, who plays last and would win a low lead cheaply; else
+// the lowest card.
+inline SuitMask firstTrumpContractLead(const SearchPosition& position, int suit, Seat leader,
+                                       SuitMask tops) {
+  const SuitMask mine = cardsHeld(position, leader, suit);
+  const SuitMask partners = cardsHeld(position, partnerOf(leader), suit);
+  const SuitMask highest = highestBit(tops);
+  if (holdsTop(highest, position.inPlay[suit] & ~mine)) {
+    const SuitMask theirs = position.inPlay[suit] & ~(mine | partners);
+    const bool partnerWins = partners && holdsTop(partners, theirs);
+    return partnerWins && (suit == 0 || clearLowestBit(partners)) ? lowestBit(tops) : highest;
+  }
+  if (suit == 0) return partners ? lowestBit(tops) : highest;
+  const SuitMask above = position.inPlay[suit] & ranksAbove(highest);
+  const bool rightHandHoldsAbove =
+      !(above & ~cardsHeld(position, partnerOf(nextSeat(leader)), suit));
+  return topsSequence(position, suit, mine) || rightHandHoldsAbove ? highest : lowestBit(tops);
+}
+
 using SuitOrder = std::array<int, 4>;
 
 // The suits in the order they are tried for a lead; lengths[seat][suit] are the cards each

@@ -111,23 +111,17 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
     if (known >= 0) return known;
   }
 
-  // 4. Leads: one card of every suit first (a master if there is one, in any suit but trumps
-  // also the top of a sequence, else the lowest), then the rest from the highest down, a suit
-  // at a time in turn.
+  // 4. Leads: one card of every suit first, then the rest from the highest down, a suit at a
+  // time in turn.
   SuitGroups groups[4];
   for (int suit = 0; suit < 4; ++suit) groups[suit] = findGroups(position, suit, leader, 0);
   const SuitOrder order = rankLeadSuits(position, lengths, leader, targets[side]);
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;
-    const SuitMask mine = cardsHeld(position, leader, suit);
-    const SuitMask others = position.inPlay[suit] & ~mine;
-    const SuitMask highest = highestBit(tops);
-    const bool trumpSuit = position.trumpsActive && suit == 0;
-    const SuitMask card =
-        holdsTop(highest, others) || (!trumpSuit && topsSequence(position, suit, mine))
-            ? highest
-            : lowestBit(tops);
+    const SuitMask card = position.trumpsActive
+                              ? firstTrumpContractLead(position, suit, leader, tops)
+                              : firstNotrumpLead(position, suit, leader, tops);
     if (tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature)) return side;
   }
   for (bool any = true; any;) {

@@ -14,6 +14,8 @@ from conftest import CLUB_NIGHT, DATA, GAME_FILES, bench_cases, json_lines
 
 FULL_DEAL = "N:T3.952.J542.T632 AK6.QJT7.AQ83.J8 QJ7.K864.K.AK974 98542.A3.T976.Q5"
 END_POSITION = "N:A2.K.. K.A2.. Q.Q.2. J..A.2"  # three cards a hand
+# Notrump with voids: its table needs tens of MiB, and one is far too little.
+HARD_DEAL = "N:AT853..A732.A932 6.AQT76.QJ4.KT74 J9.KJ32.K6.QJ865 KQ742.9854.T985."
 
 
 def test_every_bench_table_is_the_tools_on_parallel_threads():
@@ -111,7 +113,7 @@ ERRORS = [
     (lambda: tricklet.table(FULL_DEAL, strains="NT"), TypeError, "strains"),
     (lambda: tricklet.table(FULL_DEAL, tt_mb=0), ValueError,
      "tt_mb needs a number of megabytes from 1 to 1048576"),
-    (lambda: tricklet.table(FULL_DEAL, tt_mb=1), MemoryError, "out of memory analysing the deal"),
+    (lambda: tricklet.table(HARD_DEAL, tt_mb=1), MemoryError, "out of memory analysing the deal"),
     (lambda: tricklet.table(7), TypeError, "deal must be a str"),
     (lambda: tricklet.par({"N": {"NT": 5}}, "N", "None"), ValueError,
      "par needs the whole table"),

@@ -121,12 +121,12 @@ TEST(TableFiles, FileFailuresAreNamedAndTheRestIsAnalysed) {
   EXPECT_NE(run.out.find("\"game\":5"), std::string::npos);
 }
 
-// One MiB of table is far too little for this deal (it needs more than six), even after clearing
-// it and trying again.
+// One MiB of table is far too little for this deal (notrump with voids needs tens of MiB), even
+// after clearing it and trying again.
 TEST(TableFiles, AnEngineOutOfMemoryFailsOnlyItsDeal) {
   const CommandRun run =
       runCommand(runTable, {"--json", "--tt-mb", "1", "--deal",
-                            "N:K876.Q975.J96.Q6 Q5.AT63.AQ842.32 J432.K842..AJT74 AT9.J.KT753.K985",
+                            "N:AT853..A732.A932 6.AQT76.QJ4.KT74 J9.KJ32.K6.QJ865 KQ742.9854.T985.",
                             "--deal", "N:A... K... Q... J..."});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "tricklet-cli table: --deal: out of memory analysing the deal\n");
