@@ -113,17 +113,12 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4
     // A suit only our side holds keeps its winners for later, as in notrump.
     if (lengths[leftHand][suit] == 0 && lengths[rightHand][suit] == 0) score[suit] -= 8;
     if (needMost && lastCardWithTrumps(leader, suit)) score[suit] += 2;
-    // A tenace behind our second-best card loses it, one over the left-hand opponent's
-    // second-best wins it (as in notrump, at other weights). The leader's second-best card in
-    // front of the right-hand opponent's master is at risk; partner playing after the
-    // left-hand opponent, when the two hold the two best cards, is well placed; and the
-    // leader's second-best card with our third-best under an opponent's master drives it out
-    // and sets up a winner.
+    // Where the top cards sit: the leader's second-best card in front of the right-hand
+    // opponent's master is at risk; partner playing after the left-hand opponent, when the
+    // two hold the two best cards, is well placed; and the leader's second-best card with our
+    // third-best under an opponent's master drives it out and sets up a winner.
     int holder[3];
     topCardHolders(position, leader, suit, holder);
-    const bool oursSecond = holder[1] == LEADER || holder[1] == PARTNER;
-    if (holder[0] == RIGHT_HAND && oursSecond && holder[2] == RIGHT_HAND) score[suit] -= 16;
-    if (holder[0] == PARTNER && holder[1] == LEFT_HAND && holder[2] == PARTNER) score[suit] += 6;
     if (holder[0] == RIGHT_HAND && holder[1] == LEADER) score[suit] -= 2;
     if ((holder[0] == PARTNER && holder[1] == LEFT_HAND) ||
         (holder[0] == LEFT_HAND && holder[1] == PARTNER))

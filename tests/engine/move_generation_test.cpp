@@ -129,9 +129,9 @@ TEST(RankLeadSuits, TrumpTiming) {
   EXPECT_EQ(leadOrder(singleton, WEST, 5), (SuitOrder{3, 1, 2, 0}));
 }
 
-TEST(RankLeadSuits, TrumpTenaces) {
-  // Diamonds first: East's AQ over North's king. Hearts last: South's AQ over West's king,
-  // which also sits in front of the ace. Clubs before trumps as without the tenaces.
+TEST(RankLeadSuits, TrumpTopCards) {
+  // Diamonds first: East's AQ behind North's king. Hearts last (48): West's king in front of
+  // South's ace. Clubs (50) before trumps (49).
   EXPECT_EQ(
       leadOrder(positionFromHands("2.K2.2.2", "3.3.K3.AK", "4.4.AQ.3", "5.AQ.4.4", true), WEST),
       (SuitOrder{2, 3, 0, 1}));
