@@ -62,8 +62,7 @@ int notrumpLeadScore(const SearchPosition& position, const int lengths[4][4], Se
 }
 
 SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
-                               int need) {
-  const bool needMost = 2 * need > tricksLeft(position, 0) + 1;
+                               bool needMost) {
   int score[4];
   for (int suit = 0; suit < 4; ++suit)
     score[suit] = notrumpLeadScore(position, lengths, leader, suit, needMost);
@@ -134,9 +133,10 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4
 
 SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
                         int need) {
-  return position.trumpsActive
-             ? rankTrumpLeadSuits(position, lengths, leader, 2 * need > tricksLeft(position, 0) + 1)
-             : rankNotrumpLeadSuits(position, lengths, leader, need);
+  // The leader's side needs more tricks than the opponents need.
+  const bool needMost = 2 * need > tricksLeft(position, 0) + 1;
+  return position.trumpsActive ? rankTrumpLeadSuits(position, lengths, leader, needMost)
+                               : rankNotrumpLeadSuits(position, lengths, leader, needMost);
 }
 
 }  // namespace tricklet
