@@ -18,13 +18,27 @@ SuitOrder orderByScore(const int score[4]) {
 // Seats counted clockwise from the leader.
 enum FromLeader { LEADER, LEFT_HAND, PARTNER, RIGHT_HAND };
 
+// The seats holding the three highest cards of suit in play, FromLeader; -1 past its last
+// card.
+void topCardHolders(const SearchPosition& position, Seat leader, int suit, int holder[3]) {
+  SuitMask held[4];
+  for (int k = 0; k < 4; ++k) held[k] = cardsHeld(position, (leader + k) & 3, suit);
+  SuitMask rest = position.inPlay[suit];
+  for (int n = 0; n < 3; ++n) {
+    holder[n] = -1;
+    if (!rest) continue;
+    const SuitMask card = highestBit(rest);
+    rest &= ~card;
+    holder[n] = 0;
+    while (!(held[holder[n]] & card)) ++holder[n];
+  }
+}
+
 // In notrump the lead that succeeds seldom depends on where the masters are: quick tricks
 // have already cashed them where that was enough. What costs tricks is leading a suit whose
 // cards sit badly for the leader's side.
 int notrumpLeadScore(const SearchPosition& position, const int lengths[4][4], Seat leader, int suit,
                      bool needMost) {
-  SuitMask held[4];
-  for (int k = 0; k < 4; ++k) held[k] = cardsHeld(position, (leader + k) & 3, suit);
   const auto length = [&](FromLeader k) { return lengths[(leader + k) & 3][suit]; };
   int score = 0;
   // Partner can neither win nor unblock the suit, and one opponent void discards freely
@@ -39,15 +53,8 @@ int notrumpLeadScore(const SearchPosition& position, const int lengths[4][4], Se
   score -= (needMost ? 2 : 4) * std::max(length(LEFT_HAND), length(RIGHT_HAND));
   // The three highest cards: a tenace behind our second-best card loses it, one over the
   // left-hand opponent's second-best wins it.
-  SuitMask rest = position.inPlay[suit];
   int holder[3];
-  for (int& h : holder) {
-    if (!rest) return score;
-    const SuitMask card = highestBit(rest);
-    rest &= ~card;
-    h = 0;
-    while (!(held[h] & card)) ++h;
-  }
+  topCardHolders(position, leader, suit, holder);
   const bool oursSecond = holder[1] == LEADER || holder[1] == PARTNER;
   if (holder[0] == RIGHT_HAND && oursSecond && holder[2] == RIGHT_HAND) score -= 16;
   if (holder[0] == PARTNER && holder[1] == LEFT_HAND && holder[2] == PARTNER) score += 12;
@@ -55,11 +62,70 @@ int notrumpLeadScore(const SearchPosition& position, const int lengths[4][4], Se
 }
 
 SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
-                               int need) {
-  const bool needMost = 2 * need > tricksLeft(position, 0) + 1;
+                               bool needMost) {
   int score[4];
   for (int suit = 0; suit < 4; ++suit)
     score[suit] = notrumpLeadScore(position, lengths, leader, suit, needMost);
+  return orderByScore(score);
+}
+
+SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
+                             bool needMost) {
+  const Seat leftHand = nextSeat(leader);
+  const Seat partner = partnerOf(leader);
+  const Seat rightHand = nextSeat(partner);
+  const auto voidWithTrumps = [&](Seat seat, int suit) {
+    return lengths[seat][suit] == 0 && lengths[seat][0] > 0;
+  };
+  const auto lastCardWithTrumps = [&](Seat seat, int suit) {
+    return lengths[seat][suit] == 1 && lengths[seat][0] > 0;
+  };
+
+  int score[4];
+  // Draw trumps when the opponents have some; cash them when partner cannot help.
+  const int maxOpponent = std::max(lengths[leftHand][0], lengths[rightHand][0]);
+  if (maxOpponent == 0)
+    score[0] = 0;
+  else if (lengths[partner][0] == 0)
+    score[0] = lengths[leader][0] >= maxOpponent ? 100 : 0;
+  else
+    score[0] = 50 - maxOpponent + (lengths[partner][0] > 1 ? 2 : 0);
+
+  for (int suit = 1; suit < 4; ++suit) {
+    // A master on our side comes first, best in partner's hand as an entry (the leader's own
+    // counts more for the side needing few tricks), and before an opponent with trumps runs
+    // out of the suit; else partner's ruff. A suit an opponent can ruff comes after every
+    // other. The side needing many tricks leads a singleton early to ruff the next round.
+    score[suit] = 50;
+    const SuitMask mine = cardsHeld(position, leader, suit);
+    const SuitMask partners = cardsHeld(position, partner, suit);
+    const SuitMask theirs =
+        cardsHeld(position, leftHand, suit) | cardsHeld(position, rightHand, suit);
+    if (holdsTop(mine | partners, theirs)) {
+      score[suit] += holdsTop(partners, mine | theirs) ? 5 : needMost ? 2 : 4;
+      if (lastCardWithTrumps(leftHand, suit) || lastCardWithTrumps(rightHand, suit))
+        score[suit] += 2;
+    } else if (voidWithTrumps(partner, suit)) {
+      score[suit] += 2;
+    }
+    if (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit)) score[suit] -= 15;
+    // A suit only our side holds keeps its winners for later, as in notrump.
+    if (lengths[leftHand][suit] == 0 && lengths[rightHand][suit] == 0) score[suit] -= 8;
+    if (needMost && lastCardWithTrumps(leader, suit)) score[suit] += 2;
+    // Where the top cards sit: the leader's second-best card in front of the right-hand
+    // opponent's master is at risk; partner playing after the left-hand opponent, when the
+    // two hold the two best cards, is well placed; and the leader's second-best card with our
+    // third-best under an opponent's master drives it out and sets up a winner.
+    int holder[3];
+    topCardHolders(position, leader, suit, holder);
+    if (holder[0] == RIGHT_HAND && holder[1] == LEADER) score[suit] -= 2;
+    if ((holder[0] == PARTNER && holder[1] == LEFT_HAND) ||
+        (holder[0] == LEFT_HAND && holder[1] == PARTNER))
+      score[suit] += needMost ? 5 : 3;
+    const bool theirMaster = holder[0] == LEFT_HAND || holder[0] == RIGHT_HAND;
+    if (theirMaster && holder[1] == LEADER && (holder[2] == LEADER || holder[2] == PARTNER))
+      score[suit] += 2;
+  }
   return orderByScore(score);
 }
 
@@ -67,45 +133,10 @@ SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, const int lengths
 
 SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
                         int need) {
-  if (!position.trumpsActive) return rankNotrumpLeadSuits(position, lengths, leader, need);
-  const Seat leftHand = nextSeat(leader);
-  const Seat partner = partnerOf(leader);
-  const Seat rightHand = nextSeat(partner);
-  const bool trumps = position.trumpsActive != 0;
-  const auto voidWithTrumps = [&](Seat seat, int suit) {
-    return lengths[seat][suit] == 0 && lengths[seat][0] > 0;
-  };
-
-  int score[4];
-  for (int suit = 0; suit < 4; ++suit) {
-    const int maxOpponent = std::max(lengths[leftHand][suit], lengths[rightHand][suit]);
-    if (trumps && suit == 0) {
-      // Draw trumps when the opponents have some; cash them when partner cannot help.
-      if (maxOpponent == 0)
-        score[0] = 0;
-      else if (lengths[partner][0] == 0)
-        score[0] = lengths[leader][0] >= maxOpponent ? 100 : 0;
-      else
-        score[0] = 50 - maxOpponent + (lengths[partner][0] > 1 ? 2 : 0);
-      continue;
-    }
-    // A master on our side comes first, best in partner's hand as an entry, or partner's
-    // ruff; a suit an opponent can ruff after every other. The opponents' lengths tell
-    // little.
-    score[suit] = 50;
-    const SuitMask mine = cardsHeld(position, leader, suit);
-    const SuitMask partners = cardsHeld(position, partner, suit);
-    const SuitMask theirs =
-        cardsHeld(position, leftHand, suit) | cardsHeld(position, rightHand, suit);
-    if (holdsTop(mine | partners, theirs))
-      score[suit] += holdsTop(partners, mine | theirs) ? 5 : 2;
-    else if (trumps && voidWithTrumps(partner, suit))
-      score[suit] += 2;
-    if (trumps && (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit)))
-      score[suit] -= 15;
-  }
-
-  return orderByScore(score);
+  // The leader's side needs more tricks than the opponents need.
+  const bool needMost = 2 * need > tricksLeft(position, 0) + 1;
+  return position.trumpsActive ? rankTrumpLeadSuits(position, lengths, leader, needMost)
+                               : rankNotrumpLeadSuits(position, lengths, leader, needMost);
 }
 
 }  // namespace tricklet

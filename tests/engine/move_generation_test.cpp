@@ -108,10 +108,39 @@ TEST(RankLeadSuits, TrumpScores) {
   // Partner has no trumps and the leader is as long as either opponent: trumps score 100.
   EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", "Q.3.3.3", ".4.4.54", "JT.5.5.", true), WEST)[0],
             0);
-  // Both opponents void in diamonds with trumps: 52 - 15 = 37, marked down once, not twice,
-  // and after trumps (48); hearts and clubs 52.
+  // Both opponents void in diamonds with trumps: 54 - 15 for the ruff, marked down once, not
+  // twice, - 8 for a suit only our side holds = 31, after trumps (48); hearts and clubs 56,
+  // West's masters before North ruffs them.
   EXPECT_EQ(leadOrder(positionFromHands("2.A.K.Q", "43.2..2", "5..3.3", "6.3..4", true), WEST),
             (SuitOrder{1, 3, 0, 2}));
+}
+
+TEST(RankLeadSuits, TrumpTiming) {
+  // A master comes before the master of a suit an opponent can still follow twice, once that
+  // opponent is down to his last card of it with trumps left.
+  EXPECT_EQ(
+      leadOrder(positionFromHands("2.A2.A2.3", "3.K3.K.4", "4.4.3.5", "5.65.4.7", true), WEST),
+      (SuitOrder{2, 1, 3, 0}));
+  // Only the side needing most of the 7 tricks leads its singleton first, for a ruff next
+  // round.
+  const SearchPosition singleton =
+      positionFromHands("AK.32.54.2", "Q.A.A.A", "J.K.K.K", "T.Q.Q.Q", true);
+  EXPECT_EQ(leadOrder(singleton, WEST, 1), (SuitOrder{1, 2, 3, 0}));
+  EXPECT_EQ(leadOrder(singleton, WEST, 5), (SuitOrder{3, 1, 2, 0}));
+}
+
+TEST(RankLeadSuits, TrumpTopCards) {
+  // Diamonds first: East's AQ behind North's king. Hearts last (48): West's king in front of
+  // South's ace. Clubs (50) before trumps (49).
+  EXPECT_EQ(
+      leadOrder(positionFromHands("2.K2.2.2", "3.3.K3.AK", "4.4.AQ.3", "5.AQ.4.4", true), WEST),
+      (SuitOrder{2, 3, 0, 1}));
+  // East's king behind North's ace puts hearts (53) before East's diamond ruff (52).
+  EXPECT_EQ(leadOrder(positionFromHands("2.2.2.2", "3.A3.3.A3", "4.K4..4", "5.5.4.5", true), WEST),
+            (SuitOrder{1, 2, 3, 0}));
+  // West's KQ under North's ace: clubs (52) before the plain suits.
+  EXPECT_EQ(leadOrder(positionFromHands("2.2.2.KQ", "3.3.3.A3", "4.4.4.4", "5.5.5.5", true), WEST),
+            (SuitOrder{3, 1, 2, 0}));
 }
 
 }  // namespace
