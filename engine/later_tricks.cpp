@@ -104,10 +104,8 @@ int lastCardTakesTarget(const SearchPosition& position, Seat mover, const Search
   out = allIrrelevant();
   // The winning card must stay the highest played to the trick, and above a void mover's
   // trumps when they could not beat it.
-  if (after.trumpsInTrick == 0 && after.followersInTrick > 0)
-    out[led] &= ranksBelow(after.winningRankBit);
-  if (after.trumpsInTrick >= 2 || (!mine && !partnerWins && trick.trumpsInTrick))
-    out[0] &= ranksBelow(after.winningRankBit);
+  markTrickWinner(after, out);
+  if (!mine && !partnerWins && trick.trumpsInTrick) out[0] &= ranksBelow(after.winningRankBit);
   return winnerSide;
 }
 

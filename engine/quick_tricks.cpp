@@ -1,5 +1,6 @@
 #include "engine/quick_tricks.h"
 
+#include <array>
 #include <cassert>
 #include <utility>
 
@@ -11,11 +12,19 @@ void copyHand(const SearchPosition& position, Seat seat, SuitMask hand[4]) {
   for (int suit = 0; suit < 4; ++suit) hand[suit] = cardsHeld(position, seat, suit);
 }
 
-// Local copies of the four hands, in the order mover, left, partner, right.
-void copyHandsFrom(const SearchPosition& position, Seat mover, SuitMask hands[4][4]) {
-  Seat seat = mover;
-  for (int k = 0; k < 4; ++k, seat = nextSeat(seat)) copyHand(position, seat, hands[k]);
-}
+// Local copies of the four hands, named from a seat: that seat, left, partner, right. The
+// names are pointers, so that a proof can swap the seat and partner as the lead crosses.
+struct LocalHands {
+  LocalHands(const SearchPosition& position, Seat from) {
+    Seat seat = from;
+    for (int k = 0; k < 4; ++k, seat = nextSeat(seat)) copyHand(position, seat, cards[k]);
+  }
+  LocalHands(const LocalHands&) = delete;
+  LocalHands& operator=(const LocalHands&) = delete;
+
+  SuitMask cards[4][4];
+  std::array<SuitMask*, 4> named{cards[0], cards[1], cards[2], cards[3]};
+};
 
 bool voidWithTrumps(const SuitMask hand[4], int suit) { return !hand[suit] && hand[0]; }
 
@@ -164,12 +173,8 @@ bool secondHandCannotWin(const SearchPosition& position, Seat mover, SuitMask le
                                                      SuitMask leadCard, int ledSuit, int target,
                                                      IrrelevantRanks& out) {
   // 1. Local copies of the hands, named from the mover.
-  SuitMask hands[4][4];
-  SuitMask* m = hands[0];
-  SuitMask* left = hands[1];
-  SuitMask* p = hands[2];
-  SuitMask* right = hands[3];
-  copyHandsFrom(position, mover, hands);
+  LocalHands hands(position, mover);
+  auto& [m, left, p, right] = hands.named;
   const bool trumps = position.trumpsActive != 0;
   IrrelevantRanks relevant = allIrrelevant();
 
@@ -269,12 +274,8 @@ int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard, i
   if (!moverWins && !moverRuffs && !(partnerKeeps && (mine || target == 1))) return 0;
 
   // 2. The trick, on local copies of the hands named from the mover.
-  SuitMask hands[4][4];
-  SuitMask* m = hands[0];
-  SuitMask* left = hands[1];
-  SuitMask* p = hands[2];
-  SuitMask* right = hands[3];
-  copyHandsFrom(position, mover, hands);
+  LocalHands hands(position, mover);
+  auto& [m, left, p, right] = hands.named;
   IrrelevantRanks relevant = allIrrelevant();
   if (moverWins) {
     winWithTop(m[led], relevant[led]);
@@ -302,12 +303,8 @@ namespace {
 int winThenCash(const SearchPosition& position, Seat leader, int suit, Seat winner,
                 SuitMask winnerCard, int target, const IrrelevantRanks& relevant,
                 IrrelevantRanks& out) {
-  SuitMask hands[4][4];
-  SuitMask* m = hands[0];
-  SuitMask* left = hands[1];
-  SuitMask* p = hands[2];
-  SuitMask* right = hands[3];
-  copyHandsFrom(position, winner, hands);
+  LocalHands hands(position, winner);
+  auto& [m, left, p, right] = hands.named;
   const bool trumps = position.trumpsActive != 0;
   // The leader's lowest card and partner's lowest leave the strongest cards against the
   // cashing; a partner void in the suit keeps all its cards, which is no better for it.

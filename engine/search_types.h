@@ -108,6 +108,14 @@ constexpr int bitLength(SuitMask x) { return x ? 32 - __builtin_clz(x) : 0; }
 constexpr SuitMask ranksBelow(SuitMask bit) { return bit - 1; }
 constexpr SuitMask ranksAbove(SuitMask bit) { return ~(2 * bit - 1); }
 
+// A complete trick's result relies on its winning card staying the highest of its suit
+// played to it: those ranks matter.
+inline void markTrickWinner(const SearchTrick& trick, IrrelevantRanks& irrelevant) {
+  const SuitMask below = ranksBelow(trick.winningRankBit);
+  if (trick.trumpsInTrick == 0 && trick.followersInTrick > 0) irrelevant[trick.ledSuit] &= below;
+  if (trick.trumpsInTrick >= 2) irrelevant[0] &= below;
+}
+
 // For disjoint sets with a != 0: a holds a card above every card of b.
 constexpr bool holdsTop(SuitMask a, SuitMask b) { return a > b; }
 

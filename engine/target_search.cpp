@@ -442,9 +442,7 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
   }
 
   // 4. The winning card must stay the highest of its suit played to the trick.
-  if (trick.trumpsInTrick == 0 && trick.followersInTrick > 0)
-    irrelevant[trick.ledSuit] &= ranksBelow(trick.winningRankBit);
-  if (trick.trumpsInTrick >= 2) irrelevant[0] &= ranksBelow(trick.winningRankBit);
+  markTrickWinner(trick, irrelevant);
   return result;
 }
 
