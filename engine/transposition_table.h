@@ -16,14 +16,6 @@
 
 namespace tricklet {
 
-// Four bits per seat and suit: the cards each seat holds in each suit. westNorthLengths has
-// seat 0 suit s in bits 4s..4s+3 and seat 1 suit s in bits 16+4s..19+4s; eastSouthLengths
-// the same for seats 2 and 3.
-struct LengthSignature {
-  std::uint32_t westNorthLengths;
-  std::uint32_t eastSouthLengths;
-};
-
 // One proven result. The suits are packed in pairs, suit 0 (2) in bits 13..25 and suit 1 (3)
 // in bits 0..12. The irrelevant ranks of a suit are always its n lowest, so n stands for them,
 // and what a matching position may hold (the cover: relevant or irrelevant) follows from the
