@@ -16,7 +16,9 @@ template <unsigned HOOKS>
 class TargetSearch {
  public:
   explicit TargetSearch(Engine& engine)
-      : engine(engine), position(engine.position), handLengths(lengthSignature(position)) {}
+      : engine(engine), position(engine.position), handLengths(lengthSignature(position)) {
+    engine.compression.useHoldings(position);
+  }
 
   Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant);
   Side searchFollow(Targets targets, const SearchTrick& trick, Seat mover,
