@@ -412,9 +412,9 @@ void TargetSearch<HOOKS>::pruneAfterFailure(SuitMask card, int suit, SuitGroups&
     groups.tops &= ~sub[suit];
     return;
   }
-  // The ranks from the card's group upward decided the grouping, so they matter here.
-  SuitMask bottom = card;
-  while (!(bottom & groups.bottoms)) bottom >>= 1;
+  // The ranks from the card's group upward decided the grouping, so they matter here. The
+  // group's bottom is the highest bottom at or below the card.
+  const SuitMask bottom = highestBit(groups.bottoms & (card | ranksBelow(card)));
   irrelevant[suit] &= ranksBelow(bottom);
 }
 
