@@ -82,6 +82,8 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   assert(targets[0] >= 1 && targets[1] >= 1);
   assert(targets[0] + targets[1] == tricksLeft(position, 0) + 1);
   const Side side = sideOf(leader);
+  // 0. The table key is known already: the probe's cache misses overlap the sure tricks.
+  if (TABLE) engine.table.prefetchPosition(position.strainIndex, leader, handLengths);
   // 1. Sure tricks of the side on lead, or of the other side.
   if (QUICK_TRICKS) {
     if (quickTricks(position, leader, 0, 0, targets[side], irrelevant)) return side;

@@ -97,6 +97,17 @@ class TranspositionTable {
   int lookupPosition(const SearchPosition& position, Seat leader, LengthSignature signature,
                      const Targets& targets, IrrelevantRanks& irrelevant) const;
 
+  // Starts fetching what a lookupPosition of these reads first (the node's key, its first
+  // chunk's summary and entries), so that the cache misses overlap the work before it.
+  void prefetchPosition(int strainIndex, Seat leader, LengthSignature signature) const {
+    const TtNode* node = indexSlot(strainIndex * 4 + leader, signature);
+    if (node) {
+      __builtin_prefetch(node);
+      __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
+      __builtin_prefetch(reinterpret_cast<const char*>(node) + 128);
+    }
+  }
+
   // Records that side takes at least value tricks from position. False when no node could
   // be added for lack of memory: the caller must then stop the search and clear the table.
   // An entry that finds no memory is simply not stored.
