@@ -87,12 +87,13 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // 1. Sure tricks of the side on lead, or of the other side.
   if (QUICK_TRICKS) {
     if (quickTricks(position, leader, 0, 0, targets[side], irrelevant)) return side;
-    if (position.trumpsActive && trumpLengthTricks(position, leader, targets[side], irrelevant))
+    if (position.trumpsActive &&
+        trumpLengthTricks(position, handLengths, leader, targets[side], irrelevant))
       return side;
     if (position.trumpsActive &&
         defenderTrumpTricks(position, leader, targets[1 - side], irrelevant))
       return 1 - side;
-    if (laterTricks(position, leader, targets[1 - side], irrelevant)) return 1 - side;
+    if (laterTricks(position, handLengths, leader, targets[1 - side], irrelevant)) return 1 - side;
   }
 
   // 2. Lengths, for the table key and the lead order.
