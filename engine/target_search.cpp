@@ -12,6 +12,15 @@ namespace tricklet {
 
 namespace {
 
+// One opponent of seat holds as many cards of suit above seat's cards as seat holds, so that
+// they seldom take a trick.
+bool opponentBeatsEveryCard(const SearchPosition& position, Seat seat, int suit, SuitMask cards) {
+  const SuitMask above = ranksAbove(highestBit(cards));
+  const int length = bitCount(cards);
+  return bitCount(cardsHeld(position, nextSeat(seat), suit) & above) >= length ||
+         bitCount(cardsHeld(position, nextSeat(partnerOf(seat)), suit) & above) >= length;
+}
+
 template <unsigned HOOKS>
 class TargetSearch {
  public:
@@ -371,15 +380,18 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
                                       Seat next, IrrelevantRanks& irrelevant) {
   // First the lowest card of each suit, the longest suit first: a long suit spares the
   // guards and winners of the short ones. A suit that partner is void in counts one card
-  // longer, as its cards serve only the mover. Ties keep the lower suit first.
+  // longer, as its cards serve only the mover, and one more when the opponents hold all the
+  // rest and one of them can beat every card of it. Ties keep the lower suit first.
   const Seat mover = partnerOf(nextSeat(next));
   const Seat partner = partnerOf(mover);
   int order[4];
   int lengths[4];
   int suits = 0;
   for (int suit = firstSuit; suit < 4; ++suit) {
-    lengths[suit] =
-        bitCount(cardsHeld(position, mover, suit)) + (cardsHeld(position, partner, suit) ? 0 : 1);
+    const SuitMask mine = cardsHeld(position, mover, suit);
+    lengths[suit] = bitCount(mine);
+    if (!cardsHeld(position, partner, suit))
+      lengths[suit] += mine && opponentBeatsEveryCard(position, mover, suit, mine) ? 2 : 1;
     int at = suits++;
     for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;
