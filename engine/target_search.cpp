@@ -381,7 +381,8 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   // First the lowest card of each suit, the longest suit first: a long suit spares the
   // guards and winners of the short ones. A suit that partner is void in counts one card
   // longer, as its cards serve only the mover, and one more when the opponents hold all the
-  // rest and one of them can beat every card of it. Ties keep the lower suit first.
+  // rest and one of them can beat every card of it. A bare master, a trick unless ruffed,
+  // counts two cards shorter. Ties keep the lower suit first.
   const Seat mover = partnerOf(nextSeat(next));
   const Seat partner = partnerOf(mover);
   int order[4];
@@ -392,6 +393,8 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
     lengths[suit] = bitCount(mine);
     if (!cardsHeld(position, partner, suit))
       lengths[suit] += mine && opponentBeatsEveryCard(position, mover, suit, mine) ? 2 : 1;
+    if (mine && !clearLowestBit(mine) && holdsTop(mine, position.inPlay[suit] & ~mine))
+      lengths[suit] -= 2;
     int at = suits++;
     for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;
