@@ -382,9 +382,11 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   // guards and winners of the short ones. A suit that partner is void in counts one card
   // longer, as its cards serve only the mover, and one more when the opponents hold all the
   // rest and one of them can beat every card of it. A bare master, a trick unless ruffed,
-  // counts two cards shorter. Ties keep the lower suit first.
+  // counts two cards shorter; a singleton of a hand with trumps one longer, its discard
+  // leaving a void to ruff in. Ties keep the lower suit first.
   const Seat mover = partnerOf(nextSeat(next));
   const Seat partner = partnerOf(mover);
+  const bool trumps = position.trumpsActive && cardsHeld(position, mover, 0);
   int order[4];
   int lengths[4];
   int suits = 0;
@@ -393,8 +395,9 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
     lengths[suit] = bitCount(mine);
     if (!cardsHeld(position, partner, suit))
       lengths[suit] += mine && opponentBeatsEveryCard(position, mover, suit, mine) ? 2 : 1;
-    if (mine && !clearLowestBit(mine) && holdsTop(mine, position.inPlay[suit] & ~mine))
-      lengths[suit] -= 2;
+    const bool singleton = mine && !clearLowestBit(mine);
+    if (singleton && holdsTop(mine, position.inPlay[suit] & ~mine)) lengths[suit] -= 2;
+    if (singleton && trumps) ++lengths[suit];
     int at = suits++;
     for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;
