@@ -41,10 +41,11 @@ void compressRanks(SearchPosition& position, SuitMask save[4]) {
   }
 }
 
-void CompressionCache::useHoldings(const SearchPosition& position) {
-  if (std::memcmp(holdings, position.holdings, sizeof holdings) == 0) return;
+bool CompressionCache::useHoldings(const SearchPosition& position) {
+  if (std::memcmp(holdings, position.holdings, sizeof holdings) == 0) return false;
   std::memcpy(holdings, position.holdings, sizeof holdings);
   std::memset(compressed, 0, sizeof compressed);
+  return true;
 }
 
 void CompressionCache::compressRanks(SearchPosition& position, SuitMask save[4]) {

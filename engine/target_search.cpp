@@ -17,7 +17,7 @@ class TargetSearch {
  public:
   explicit TargetSearch(Engine& engine)
       : engine(engine), position(engine.position), handLengths(lengthSignature(position)) {
-    engine.compression.useHoldings(position);
+    if (engine.compression.useHoldings(position)) engine.failedProofs.forget();
   }
 
   Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant);
@@ -84,8 +84,10 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   const Side side = sideOf(leader);
   // 0. The table key is known already: the probe's cache misses overlap the sure tricks.
   if (TABLE) engine.table.prefetchPosition(position.strainIndex, leader, handLengths);
-  // 1. Sure tricks of the side on lead, or of the other side.
-  if (QUICK_TRICKS) {
+  // 1. Sure tricks of the side on lead, or of the other side, unless they failed here before.
+  const std::uint64_t proofKey =
+      QUICK_TRICKS ? FailedProofs::keyOf(position, leader, targets[side]) : 0;
+  if (QUICK_TRICKS && !engine.failedProofs.known(proofKey)) {
     if (quickTricks(position, leader, 0, 0, targets[side], irrelevant)) return side;
     if (position.trumpsActive &&
         trumpLengthTricks(position, handLengths, leader, targets[side], irrelevant))
@@ -94,6 +96,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
         defenderTrumpTricks(position, leader, targets[1 - side], irrelevant))
       return 1 - side;
     if (laterTricks(position, handLengths, leader, targets[1 - side], irrelevant)) return 1 - side;
+    engine.failedProofs.remember(proofKey);
   }
 
   // 2. Lengths, for the table key and the lead order.
