@@ -138,7 +138,10 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
 SuitOrder rankLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,
                         int need) {
   // The leader's side needs more tricks than the opponents need.
-  const bool needMost = 2 * need > tricksLeft(position, 0) + 1;
+  // At a lead every hand holds one card for each trick left.
+  int left = 0;
+  for (int suit = 0; suit < 4; ++suit) left += suitLength(lengths, leader, suit);
+  const bool needMost = 2 * need > left + 1;
   return position.trumpsActive ? rankTrumpLeadSuits(position, lengths, leader, needMost)
                                : rankNotrumpLeadSuits(position, lengths, leader, needMost);
 }
