@@ -42,6 +42,10 @@ class TargetSearch {
                          IrrelevantRanks& irrelevant);
   bool tryCard(SuitMask card, int suit, SuitGroups& groups, Side side, const Targets& targets,
                const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
+  // A card of the mover's that leaves the opponents' winner on top and so loses their target
+  // with the trick, not tried: the ranks that keep the trick's winner on top matter, as they
+  // do once the fourth hand follows low.
+  void markLostTrick(const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant) const;
   // A failed card: its sub-search's irrelevant ranks narrow the node's, it leaves the
   // candidates, and so do the candidates that would fail the same way.
   static void pruneAfterFailure(SuitMask card, int suit, SuitGroups& groups,
@@ -245,6 +249,9 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   const int led = trick.ledSuit;
   const SuitMask winner = trick.winningRankBit;
   const bool opponentWins = sideOf(trick.winningSeat) != side;
+  // The opponents need only this trick and win it so far, and nobody of the mover's side
+  // plays after the mover: a card that does not beat their winner fails for sure.
+  const bool opponentsNeedThis = trick.cardsPlayed >= 2 && opponentWins && targets[1 - side] == 1;
 
   // 1. Second hand from the driver: sure tricks after the lead.
   if (QUICK_TRICKS && trick.cardsPlayed == 1 &&
@@ -290,6 +297,10 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
     if (attempt && tryCard(attempt, led, groups, side, targets,
                            afterFollowing(trick, mover, attempt), next, irrelevant))
       return side;
+    if (const SuitMask ducks = groups.tops & ranksBelow(winner); ducks && opponentsNeedThis) {
+      markLostTrick(afterFollowing(trick, mover, lowestBit(ducks)), next, irrelevant);
+      groups.tops &= ~ducks;
+    }
     while (const SuitMask ducks = groups.tops & ranksBelow(winner)) {
       const SuitMask card = lowestBit(ducks);
       if (tryCard(card, led, groups, side, targets, afterFollowing(trick, mover, card), next,
@@ -323,6 +334,14 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
                   irrelevant))
         return side;
     }
+  }
+  // Past the ruffs, only losing cards are left when the opponents need just this trick.
+  if (opponentsNeedThis) {
+    if (groups[1].tops | groups[2].tops | groups[3].tops)
+      markLostTrick(afterDiscard(trick), next, irrelevant);
+    if (groups[0].tops)
+      markLostTrick(afterTrump(trick, mover, lowestBit(groups[0].tops)), next, irrelevant);
+    return 1 - side;
   }
   // 3b. Discards.
   if (tryDiscards(groups, 1, side, targets, afterDiscard(trick), next, irrelevant)) return side;
@@ -384,6 +403,18 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
         return true;
     from = ranksAbove(rank);
   }
+}
+
+template <unsigned HOOKS>
+void TargetSearch<HOOKS>::markLostTrick(const SearchTrick& trickAfter, Seat next,
+                                        IrrelevantRanks& irrelevant) const {
+  SearchTrick complete = trickAfter;
+  if (trickAfter.cardsPlayed == 3) {
+    const SuitMask fourths = cardsHeld(position, next, trickAfter.ledSuit);
+    complete =
+        fourths ? afterFollowing(trickAfter, next, lowestBit(fourths)) : afterDiscard(trickAfter);
+  }
+  markTrickWinner(complete, irrelevant);
 }
 
 template <unsigned HOOKS>
