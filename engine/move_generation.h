@@ -87,9 +87,9 @@ inline SuitMask firstTrumpContractLead(const SearchPosition& position, int suit,
 
 using SuitOrder = std::array<int, 4>;
 
-// The suits in the order they are tried for a lead; lengths[seat][suit] are the cards each
-// seat still holds, need the tricks the leader's side still needs.
-SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
+// The suits in the order they are tried for a lead; lengths are the cards each seat still
+// holds, need the tricks the leader's side still needs.
+SuitOrder rankLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,
                         int need);
 
 }  // namespace tricklet

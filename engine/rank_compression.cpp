@@ -1,5 +1,6 @@
 #include "engine/rank_compression.h"
 
+#include <cassert>
 #include <cstring>
 
 namespace tricklet {
@@ -40,11 +41,14 @@ void compressRanks(SearchPosition& position, SuitMask save[4]) {
   }
 }
 
+void CompressionCache::useHoldings(const SearchPosition& position) {
+  if (std::memcmp(holdings, position.holdings, sizeof holdings) == 0) return;
+  std::memcpy(holdings, position.holdings, sizeof holdings);
+  std::memset(compressed, 0, sizeof compressed);
+}
+
 void CompressionCache::compressRanks(SearchPosition& position, SuitMask save[4]) {
-  if (std::memcmp(holdings, position.holdings, sizeof holdings) != 0) {
-    std::memcpy(holdings, position.holdings, sizeof holdings);
-    std::memset(compressed, 0, sizeof compressed);
-  }
+  assert(std::memcmp(holdings, position.holdings, sizeof holdings) == 0);
   for (int suit = 0; suit < 4; ++suit) {
     const SuitMask inPlay = position.inPlay[suit];
     save[suit] = inPlay;

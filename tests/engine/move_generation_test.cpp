@@ -48,11 +48,7 @@ TEST(FindGroupsAllSuits, UsesTheExtraCardOnlyForSuitZero) {
 }
 
 SuitOrder leadOrder(const SearchPosition& position, Seat leader, int need = 1) {
-  int lengths[4][4];
-  for (Seat seat = 0; seat < 4; ++seat)
-    for (int suit = 0; suit < 4; ++suit)
-      lengths[seat][suit] = bitCount(cardsHeld(position, seat, suit));
-  return rankLeadSuits(position, lengths, leader, need);
+  return rankLeadSuits(position, lengthSignature(position), leader, need);
 }
 
 TEST(RankLeadSuits, NotrumpScoresWhereTheCardsSit) {

@@ -71,6 +71,7 @@ TEST(CompressionCache, GivesThePlainCompressionAcrossChangingHoldings) {
     SearchPosition dealt{};
     for (CardIndex card = 0; card < 52; ++card)
       dealt.holdings[owners[card] * 4 + suitOf(card)] |= rankBit(card);
+    cache.useHoldings(dealt);
     for (int k = 0; k < 200; ++k) {
       SearchPosition plain = dealt;
       for (int suit = 0; suit < 4; ++suit)
