@@ -184,7 +184,8 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
-  // sure is better left to partner.
+  // sure is better left to partner, and so is one that partner can ruff when our trumps top
+  // his: they are worth more later.
   const auto ruffs = [&] {
     while (groups[0].tops) {
       const SuitMask card = lowestBit(groups[0].tops);
@@ -195,7 +196,13 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   };
   const SuitMask thirds = cardsHeld(position, third, suit);
   const bool thirdRuffs = !thirds && cardsHeld(position, third, 0);
-  if (!thirdRuffs && holdsTop(cardsHeld(position, partnerOf(second), suit), thirds | leadCard))
+  const Seat fourth = partnerOf(second);
+  const SuitMask fourths = cardsHeld(position, fourth, suit);
+  const SuitMask partnerTrumps = cardsHeld(position, fourth, 0);
+  const bool partnerWins = !thirdRuffs && holdsTop(fourths, thirds | leadCard);
+  const bool partnerRuffsLower =
+      !fourths && partnerTrumps && !holdsTop(partnerTrumps, cardsHeld(position, second, 0));
+  if (partnerWins || partnerRuffsLower)
     return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub) || ruffs();
   return ruffs() || tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
 }
