@@ -221,13 +221,17 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   };
   // 1. Win cheaply, unless the third hand can beat that card: then a card above all of the
   // third hand's wins when partner cannot take the trick; else the ducks come first. They
-  // also come first when the third hand can only discard and partner beats the lead.
+  // also come first when the trick is partner's anyway: the third hand can only discard and
+  // partner beats the lead, or partner holds two cards above the lead and the third hand's.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
   if (cheapest && !holdsTop(thirds, cheapest)) {
     const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
-    if (!(thirdDiscards && holdsTop(fourths, leadCard)) && play(cheapest)) return true;
+    const SuitMask partnerWinners = fourths & ranksAbove(highestBit(thirds | leadCard));
+    const bool partnersTrick =
+        (thirdDiscards && holdsTop(fourths, leadCard)) || clearLowestBit(partnerWinners);
+    if (!partnersTrick && play(cheapest)) return true;
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
