@@ -235,6 +235,12 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
+  } else if (cheapest && !(position.trumpsActive && suit == 0) &&
+             !clearLowestBit(cardsHeld(position, led.winningSeat, suit))) {
+    // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
+    // leader holds at most one more card of, that winner draws the third hand's high card
+    // under partner's.
+    if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
   while (const SuitMask ducks = groups.tops & ranksBelow(leadCard))
