@@ -189,7 +189,8 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
-  // sure is better left to partner.
+  // sure is better left to partner, and so is one that partner can ruff when our trumps top
+  // his: they are worth more later.
   const auto ruffs = [&] {
     while (groups[0].tops) {
       const SuitMask card = lowestBit(groups[0].tops);
@@ -200,7 +201,13 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   };
   const SuitMask thirds = cardsHeld(position, third, suit);
   const bool thirdRuffs = !thirds && cardsHeld(position, third, 0);
-  if (!thirdRuffs && holdsTop(cardsHeld(position, partnerOf(second), suit), thirds | leadCard))
+  const Seat fourth = partnerOf(second);
+  const SuitMask fourths = cardsHeld(position, fourth, suit);
+  const SuitMask partnerTrumps = cardsHeld(position, fourth, 0);
+  const bool partnerWins = !thirdRuffs && holdsTop(fourths, thirds | leadCard);
+  const bool partnerRuffsLower =
+      !fourths && partnerTrumps && !holdsTop(partnerTrumps, cardsHeld(position, second, 0));
+  if (partnerWins || partnerRuffsLower)
     return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub) || ruffs();
   return ruffs() || tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
 }
@@ -219,16 +226,26 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   };
   // 1. Win cheaply, unless the third hand can beat that card: then a card above all of the
   // third hand's wins when partner cannot take the trick; else the ducks come first. They
-  // also come first when the third hand can only discard and partner beats the lead.
+  // also come first when the trick is partner's anyway: the third hand can only discard and
+  // partner beats the lead, or partner holds two cards above the lead and the third hand's.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
   if (cheapest && !holdsTop(thirds, cheapest)) {
     const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
-    if (!(thirdDiscards && holdsTop(fourths, leadCard)) && play(cheapest)) return true;
+    const SuitMask partnerWinners = fourths & ranksAbove(highestBit(thirds | leadCard));
+    const bool partnersTrick =
+        (thirdDiscards && holdsTop(fourths, leadCard)) || clearLowestBit(partnerWinners);
+    if (!partnersTrick && play(cheapest)) return true;
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
+  } else if (cheapest && !(position.trumpsActive && suit == 0) &&
+             !clearLowestBit(cardsHeld(position, led.winningSeat, suit))) {
+    // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
+    // leader holds at most one more card of, that winner draws the third hand's high card
+    // under partner's.
+    if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
   while (const SuitMask ducks = groups.tops & ranksBelow(leadCard))
