@@ -24,9 +24,10 @@ void rotateSuits(SuitMask masks[4]) { std::rotate(masks, masks + 1, masks + 4); 
 
 // The most tricks, at most bound, that side is proven to take of the left ones; search
 // tells which side reached its targets. Each count needs a success at it and a failure one
-// above, so the first two searches go to the guess and its neighbour, where the count
-// usually is, and only a wrong guess leaves an interval to halve. A stopped search may have
-// left cards out of inPlay: search no more.
+// above. The searches start at the guess and step one trick at a time towards the count: a
+// target next to the last one reuses most of its table, so a few cheap steps cost fewer
+// nodes than a halving jump to a target far from the count. A stopped search may have left
+// cards out of inPlay: search no more.
 template <typename Search>
 int provenTricks(const Engine& engine, Side side, int left, int bound, int guess,
                  const Search& search) {
@@ -49,11 +50,13 @@ int provenTricks(const Engine& engine, Side side, int left, int bound, int guess
       hi = target - 1;
   };
   if (lo < hi) {
-    const int first = std::clamp(guess, lo + 1, hi);
-    narrow(first);
-    if (lo < hi) narrow(lo == first ? lo + 1 : hi);
+    int last = std::clamp(guess, lo + 1, hi);
+    narrow(last);
+    while (lo < hi) {
+      last = lo == last ? lo + 1 : hi;
+      narrow(last);
+    }
   }
-  while (lo < hi) narrow((lo + hi + 1) / 2);
   return lo;
 }
 
