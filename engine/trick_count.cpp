@@ -116,6 +116,25 @@ void computeCardValuesWith(Engine& engine) {
 
 namespace {
 
+// West-East's tricks with West on lead, guessed from the high cards and the trump lengths:
+// the driver steps from the guess, so a close one saves searches.
+int firstLeaderGuess(const SearchPosition& position, int tricks) {
+  constexpr SuitMask ACE = 0x1000, KING = 0x800, QUEEN = 0x400, JACK = 0x200;
+  int points[2] = {0, 0};
+  int trumps[2] = {0, 0};
+  for (Seat seat = 0; seat < 4; ++seat)
+    for (int suit = 0; suit < 4; ++suit) {
+      const SuitMask cards = cardsHeld(position, seat, suit);
+      points[sideOf(seat)] += 4 * bitCount(cards & ACE) + 3 * bitCount(cards & KING) +
+                              2 * bitCount(cards & QUEEN) + bitCount(cards & JACK);
+      if (suit == 0 && position.trumpsActive) trumps[sideOf(seat)] += bitCount(cards);
+    }
+  const int all = points[0] + points[1];
+  if (all == 0) return tricks / 2;
+  const int share = (2 * tricks * points[0] + all) / (2 * all);
+  return std::clamp(share + (trumps[0] - trumps[1]) / 2, 0, tricks);
+}
+
 // The leader side's tricks for every leader in strain; its trump suit, if any, is suit 0.
 template <unsigned HOOKS>
 void countStrainTricks(Engine& engine, Strain strain) {
@@ -128,7 +147,7 @@ void countStrainTricks(Engine& engine, Strain strain) {
   // rest.
   int values[4];
   for (Seat leader = 0; leader < 4; ++leader) {
-    const int guess = leader == 0   ? tricks / 2
+    const int guess = leader == 0   ? firstLeaderGuess(position, tricks)
                       : leader == 1 ? tricks - values[0]
                                     : values[leader - 2];
     const int value = values[leader] =
