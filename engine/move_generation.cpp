@@ -44,9 +44,11 @@ int notrumpLeadScore(const SearchPosition& position, LengthSignature lengths, Se
                      bool needMost) {
   const auto length = [&](FromLeader k) { return suitLength(lengths, (leader + k) & 3, suit); };
   int score = 0;
-  // Partner can neither win nor unblock the suit, and one opponent void discards freely
-  // while the other guards it. A suit only our side holds keeps its winners for later.
-  if (length(PARTNER) == 0) score -= 16;
+  // Partner can neither win nor unblock the suit, which weighs less on a side that needs
+  // most of the tricks left and so must run the leader's own suits; one opponent void
+  // discards freely while the other guards it. A suit only our side holds keeps its winners
+  // for later.
+  if (length(PARTNER) == 0) score -= needMost ? 4 : 16;
   if (length(LEFT_HAND) == 0 && length(RIGHT_HAND) == 0)
     score -= 8;
   else if (length(LEFT_HAND) == 0 || length(RIGHT_HAND) == 0)
