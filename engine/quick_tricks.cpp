@@ -67,21 +67,30 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
              int& entryFlag, SuitMask leftHand[4], SuitMask rightHand[4],
              IrrelevantRanks& relevant) {
   // 1. Cash the suit's master cards.
+  // A void partner holding trumps discards a side card, or it could take the trick.
+  const bool partnerDiscards = trumps && voidWithTrumps(partner, suit);
   while (holdsTop(mover[suit], partner[suit] | leftHand[suit] | rightHand[suit])) {
-    if (trumps && (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit) ||
-                   voidWithTrumps(partner, suit)))
-      break;
+    if (trumps && (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit))) break;
+    if (partnerDiscards && !holdsSideSuit(partner, trumps)) break;
     if (!partner[suit] && !leftHand[suit] && !rightHand[suit]) {
       // Nobody else holds the suit: every card is a trick, whatever its rank.
-      for (SuitMask cards = mover[suit]; cards; cards = clearLowestBit(cards))
+      while (mover[suit]) {
+        if (partnerDiscards) {
+          if (!holdsSideSuit(partner, trumps)) return target;
+          discardFromLongest(partner, trumps);
+        }
+        mover[suit] = clearLowestBit(mover[suit]);
         if (--target == 0) return 0;
-      mover[suit] = 0;
+      }
       return target;
     }
     winWithTop(mover[suit], relevant[suit]);
     if (target == 1) return 0;
     --target;
-    playLowest(partner, suit);
+    if (partnerDiscards)
+      discardFromLongest(partner, trumps);
+    else
+      playLowest(partner, suit);
     playLowest(leftHand, suit);
     playLowest(rightHand, suit);
   }
