@@ -400,10 +400,10 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
                                       Seat next, IrrelevantRanks& irrelevant) {
   // First the lowest card of each suit, the longest suit first: a long suit spares the
   // guards and winners of the short ones. A suit that partner is void in counts one card
-  // longer, as its cards serve only the mover, and one more when the opponents hold all the
-  // rest and one of them can beat every card of it. A bare master, a trick unless ruffed,
-  // counts two cards shorter; a singleton of a hand with trumps one longer, its discard
-  // leaving a void to ruff in. Ties keep the lower suit first.
+  // longer, as its cards serve only the mover, and so does one where an opponent can beat
+  // every card of the mover's. A bare master, a trick unless ruffed, counts two cards
+  // shorter; a singleton of a hand with trumps one longer, its discard leaving a void to
+  // ruff in. Ties keep the lower suit first.
   const Seat mover = partnerOf(nextSeat(next));
   const Seat partner = partnerOf(mover);
   const bool trumps = position.trumpsActive && cardsHeld(position, mover, 0);
@@ -412,9 +412,8 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   int suits = 0;
   for (int suit = firstSuit; suit < 4; ++suit) {
     const SuitMask mine = cardsHeld(position, mover, suit);
-    lengths[suit] = bitCount(mine);
-    if (!cardsHeld(position, partner, suit))
-      lengths[suit] += mine && opponentBeatsEveryCard(position, mover, suit, mine) ? 2 : 1;
+    lengths[suit] = bitCount(mine) + (cardsHeld(position, partner, suit) ? 0 : 1);
+    if (mine && opponentBeatsEveryCard(position, mover, suit, mine)) ++lengths[suit];
     const bool singleton = mine && !clearLowestBit(mine);
     if (singleton && holdsTop(mine, position.inPlay[suit] & ~mine)) lengths[suit] -= 2;
     if (singleton && trumps) ++lengths[suit];
