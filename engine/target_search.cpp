@@ -402,8 +402,8 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   // guards and winners of the short ones. A suit that partner is void in counts one card
   // longer, as its cards serve only the mover, and so does one where an opponent can beat
   // every card of the mover's. A bare master, a trick unless ruffed, counts two cards
-  // shorter; a singleton of a hand with trumps one longer, its discard leaving a void to
-  // ruff in. Ties keep the lower suit first.
+  // shorter; any other singleton of a hand with trumps comes first, its discard leaving a
+  // void to ruff in. Ties keep the lower suit first.
   const Seat mover = partnerOf(nextSeat(next));
   const Seat partner = partnerOf(mover);
   const bool trumps = position.trumpsActive && cardsHeld(position, mover, 0);
@@ -415,8 +415,10 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
     lengths[suit] = bitCount(mine) + (cardsHeld(position, partner, suit) ? 0 : 1);
     if (mine && opponentBeatsEveryCard(position, mover, suit, mine)) ++lengths[suit];
     const bool singleton = mine && !clearLowestBit(mine);
-    if (singleton && holdsTop(mine, position.inPlay[suit] & ~mine)) lengths[suit] -= 2;
-    if (singleton && trumps) ++lengths[suit];
+    if (singleton && holdsTop(mine, position.inPlay[suit] & ~mine))
+      lengths[suit] -= 2;
+    else if (singleton && trumps)
+      lengths[suit] += 13;
     int at = suits++;
     for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;
