@@ -402,8 +402,9 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   // guards and winners of the short ones. A suit that partner is void in counts one card
   // longer, as its cards serve only the mover, and so does one where an opponent can beat
   // every card of the mover's. A bare master, a trick unless ruffed, counts two cards
-  // shorter; any other singleton of a hand with trumps comes first, its discard leaving a
-  // void to ruff in. Ties keep the lower suit first.
+  // shorter; in a hand with trumps any other singleton comes first, its discard leaving a
+  // void to ruff in, and a doubleton below the master counts one longer. Ties keep the lower
+  // suit first.
   const Seat mover = partnerOf(nextSeat(next));
   const Seat partner = partnerOf(mover);
   const bool trumps = position.trumpsActive && cardsHeld(position, mover, 0);
@@ -412,13 +413,17 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   int suits = 0;
   for (int suit = firstSuit; suit < 4; ++suit) {
     const SuitMask mine = cardsHeld(position, mover, suit);
-    lengths[suit] = bitCount(mine) + (cardsHeld(position, partner, suit) ? 0 : 1);
-    if (mine && opponentBeatsEveryCard(position, mover, suit, mine)) ++lengths[suit];
-    const bool singleton = mine && !clearLowestBit(mine);
-    if (singleton && holdsTop(mine, position.inPlay[suit] & ~mine))
+    if (!mine) continue;
+    const int length = bitCount(mine);
+    lengths[suit] = length + (cardsHeld(position, partner, suit) ? 0 : 1);
+    if (opponentBeatsEveryCard(position, mover, suit, mine)) ++lengths[suit];
+    const bool master = holdsTop(mine, position.inPlay[suit] & ~mine);
+    if (length == 1 && master)
       lengths[suit] -= 2;
-    else if (singleton && trumps)
+    else if (length == 1 && trumps)
       lengths[suit] += 13;
+    else if (length == 2 && trumps && !master)
+      ++lengths[suit];
     int at = suits++;
     for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;
