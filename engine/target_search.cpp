@@ -403,8 +403,8 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   // longer, as its cards serve only the mover, and so does one where an opponent can beat
   // every card of the mover's. A bare master, a trick unless ruffed, counts two cards
   // shorter; in a hand with trumps any other singleton comes first, its discard leaving a
-  // void to ruff in, and two or three cards below the master count one longer. Ties keep
-  // the lower suit first.
+  // void to ruff in, two or three cards below the master count one longer and any other
+  // suit headed by the master one shorter. Ties keep the lower suit first.
   const Seat mover = partnerOf(nextSeat(next));
   const Seat partner = partnerOf(mover);
   const bool trumps = position.trumpsActive && cardsHeld(position, mover, 0);
@@ -424,6 +424,8 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
       lengths[suit] += 13;
     else if (length <= 3 && trumps && !master)
       ++lengths[suit];
+    else if (trumps && master)
+      --lengths[suit];
     int at = suits++;
     for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;
