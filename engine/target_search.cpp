@@ -117,7 +117,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // 4. Leads: one card of every suit first, then the rest from the highest down, a suit at a
   // time in turn.
   SuitGroups groups[4];
-  for (int suit = 0; suit < 4; ++suit) groups[suit] = findGroups(position, suit, leader, 0);
+  findGroupsAllSuits(position, 0, leader, groups);
   const SuitOrder order = rankLeadSuits(position, signature, leader, targets[side]);
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
