@@ -399,7 +399,7 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   int suits = 0;
   for (int suit = firstSuit; suit < 4; ++suit) {
     lengths[suit] =
-        bitCount(cardsHeld(position, mover, suit)) + (cardsHeld(position, partner, suit) ? 0 : 1);
+        suitLength(handLengths, mover, suit) + (suitLength(handLengths, partner, suit) ? 0 : 1);
     int at = suits++;
     for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;
