@@ -225,6 +225,7 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   // partner beats the lead, or partner holds two cards above the lead and the third hand's.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
+  const bool leaderShort = !clearLowestBit(cardsHeld(position, led.winningSeat, suit));
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
   if (cheapest && !holdsTop(thirds, cheapest)) {
     const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
@@ -235,8 +236,10 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
-  } else if (cheapest && !(position.trumpsActive && suit == 0) &&
-             !clearLowestBit(cardsHeld(position, led.winningSeat, suit))) {
+    // No cover, and partner cannot beat the lead either: when the leader holds at most one
+    // more card of the suit, our cheapest winner still makes the third hand spend a high card.
+    if (!cover && leaderShort && !holdsTop(fourths, leadCard) && play(cheapest)) return true;
+  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort) {
     // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
     // leader holds at most one more card of, that winner draws the third hand's high card
     // under partner's.
