@@ -222,7 +222,8 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   // 1. Win cheaply, unless the third hand can beat that card: then a card above all of the
   // third hand's wins when partner cannot take the trick; else the ducks come first. They
   // also come first when the trick is partner's anyway: the third hand can only discard and
-  // partner beats the lead, or partner holds two cards above the lead and the third hand's.
+  // partner beats the lead, or partner holds two cards above the lead and the third hand's,
+  // or no other cards.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
   const bool leaderShort = !clearLowestBit(cardsHeld(position, led.winningSeat, suit));
@@ -230,8 +231,9 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   if (cheapest && !holdsTop(thirds, cheapest)) {
     const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
     const SuitMask partnerWinners = fourths & ranksAbove(highestBit(thirds | leadCard));
-    const bool partnersTrick =
-        (thirdDiscards && holdsTop(fourths, leadCard)) || clearLowestBit(partnerWinners);
+    const bool partnersTrick = (thirdDiscards && holdsTop(fourths, leadCard)) ||
+                               clearLowestBit(partnerWinners) ||
+                               (partnerWinners && partnerWinners == fourths);
     if (!partnersTrick && play(cheapest)) return true;
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
