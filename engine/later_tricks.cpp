@@ -17,17 +17,16 @@ int trumpsBeaten(SuitMask hand, SuitMask others) {
 
 }  // namespace
 
-int trumpLengthProof(const SearchPosition& position, Seat seat, std::uint32_t lengths, int target,
+int trumpLengthProof(const SearchPosition& position, Seat seat, const int lengths[2], int target,
                      IrrelevantRanks& out) {
   // Every trump of one hand falls on a trick of its own, and the other side takes such a
   // trick only by spending a higher trump on it.
   const Seat holders[2] = {seat, partnerOf(seat)};
-  const int holderLengths[2] = {static_cast<int>(lengths & 0xFF), static_cast<int>(lengths >> 16)};
   const SuitMask others =
       cardsHeld(position, nextSeat(seat), 0) | cardsHeld(position, nextSeat(partnerOf(seat)), 0);
   for (int k = 0; k < 2; ++k) {
     const SuitMask hand = cardsHeld(position, holders[k], 0);
-    const int length = holderLengths[k];
+    const int length = lengths[k];
     if (length < target) continue;
     if (length - bitCount(others) >= target) {
       out = allIrrelevant();
@@ -51,9 +50,10 @@ int trumpLengthProof(const SearchPosition& position, Seat seat, std::uint32_t le
   return 0;
 }
 
-int laterTricks(const SearchPosition& position, Seat leader, int target, IrrelevantRanks& out) {
+int laterTricks(const SearchPosition& position, LengthSignature lengths, Seat leader, int target,
+                IrrelevantRanks& out) {
   const bool trumps = position.trumpsActive != 0;
-  if (trumps && trumpLengthTricks(position, nextSeat(leader), target, out)) return 1;
+  if (trumps && trumpLengthTricks(position, lengths, nextSeat(leader), target, out)) return 1;
   // The trick about to start goes to the opponents when every suit the leader can lead has
   // its master on their side and partner cannot ruff it.
   const Seat partner = partnerOf(leader);

@@ -9,24 +9,24 @@
 namespace tricklet {
 
 // 1 when the two seats not on leader's side surely take target tricks, filling out; else 0
-// and out untouched.
-int laterTricks(const SearchPosition& position, Seat leader, int target, IrrelevantRanks& out);
+// and out untouched. lengths are the position's.
+int laterTricks(const SearchPosition& position, LengthSignature lengths, Seat leader, int target,
+                IrrelevantRanks& out);
 
-// trumpLengthTricks for a side one of whose hands holds target trumps; lengths are the trump
-// lengths of seat and partner, as bitCountPair gives them.
-int trumpLengthProof(const SearchPosition& position, Seat seat, std::uint32_t lengths, int target,
+// trumpLengthTricks for a side one of whose hands holds target trumps; lengths[k] are the trump
+// lengths of seat and partner.
+int trumpLengthProof(const SearchPosition& position, Seat seat, const int lengths[2], int target,
                      IrrelevantRanks& out);
 
 // 1 when seat's side surely takes target tricks by the length of its trumps (trumps active),
-// filling out; else 0 and out untouched.
-inline int trumpLengthTricks(const SearchPosition& position, Seat seat, int target,
-                             IrrelevantRanks& out) {
-  // Mostly neither hand holds target trumps, which both lengths at once settle without a call.
-  const std::uint32_t lengths =
-      bitCountPair(cardsHeld(position, seat, 0), cardsHeld(position, partnerOf(seat), 0));
-  if (static_cast<int>(lengths & 0xFF) < target && static_cast<int>(lengths >> 16) < target)
-    return 0;
-  return trumpLengthProof(position, seat, lengths, target, out);
+// filling out; else 0 and out untouched. lengths are the position's.
+inline int trumpLengthTricks(const SearchPosition& position, LengthSignature lengths, Seat seat,
+                             int target, IrrelevantRanks& out) {
+  // Mostly neither hand holds target trumps, which the lengths settle without a call.
+  const int trumpLengths[2] = {suitLength(lengths, seat, 0),
+                               suitLength(lengths, partnerOf(seat), 0)};
+  if (trumpLengths[0] < target && trumpLengths[1] < target) return 0;
+  return trumpLengthProof(position, seat, trumpLengths, target, out);
 }
 
 // The side (or -1) that needs only the trick in progress, whose fourth hand mover is about

@@ -21,29 +21,34 @@ enum FromLeader { LEADER, LEFT_HAND, PARTNER, RIGHT_HAND };
 // The seats holding the three highest cards of suit in play, FromLeader; -1 past its last
 // card.
 void topCardHolders(const SearchPosition& position, Seat leader, int suit, int holder[3]) {
-  SuitMask held[4];
-  for (int k = 0; k < 4; ++k) held[k] = cardsHeld(position, (leader + k) & 3, suit);
+  // A card's seat, read as two bits from the dealt hands: no search through the seats, whose
+  // branches the machine cannot predict.
+  const SuitMask* dealt = position.holdings + suit;  // seat s at dealt[4 * s]
+  const SuitMask oddSeats = dealt[4] | dealt[12];
+  const SuitMask upperSeats = dealt[8] | dealt[12];
   SuitMask rest = position.inPlay[suit];
   for (int n = 0; n < 3; ++n) {
     holder[n] = -1;
     if (!rest) continue;
     const SuitMask card = highestBit(rest);
     rest &= ~card;
-    holder[n] = 0;
-    while (!(held[holder[n]] & card)) ++holder[n];
+    const int seat = ((oddSeats & card) ? 1 : 0) | ((upperSeats & card) ? 2 : 0);
+    holder[n] = (seat - leader) & 3;
   }
 }
 
 // In notrump the lead that succeeds seldom depends on where the masters are: quick tricks
 // have already cashed them where that was enough. What costs tricks is leading a suit whose
 // cards sit badly for the leader's side.
-int notrumpLeadScore(const SearchPosition& position, const int lengths[4][4], Seat leader, int suit,
+int notrumpLeadScore(const SearchPosition& position, LengthSignature lengths, Seat leader, int suit,
                      bool needMost) {
-  const auto length = [&](FromLeader k) { return lengths[(leader + k) & 3][suit]; };
+  const auto length = [&](FromLeader k) { return suitLength(lengths, (leader + k) & 3, suit); };
   int score = 0;
-  // Partner can neither win nor unblock the suit, and one opponent void discards freely
-  // while the other guards it. A suit only our side holds keeps its winners for later.
-  if (length(PARTNER) == 0) score -= 16;
+  // Partner can neither win nor unblock the suit, which weighs less on a side that needs
+  // most of the tricks left and so must run the leader's own suits; one opponent void
+  // discards freely while the other guards it. A suit only our side holds keeps its winners
+  // for later.
+  if (length(PARTNER) == 0) score -= needMost ? 4 : 16;
   if (length(LEFT_HAND) == 0 && length(RIGHT_HAND) == 0)
     score -= 8;
   else if (length(LEFT_HAND) == 0 || length(RIGHT_HAND) == 0)
@@ -61,7 +66,7 @@ int notrumpLeadScore(const SearchPosition& position, const int lengths[4][4], Se
   return score;
 }
 
-SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
+SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,
                                bool needMost) {
   int score[4];
   for (int suit = 0; suit < 4; ++suit)
@@ -69,27 +74,28 @@ SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, const int lengths
   return orderByScore(score);
 }
 
-SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
+SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,
                              bool needMost) {
   const Seat leftHand = nextSeat(leader);
   const Seat partner = partnerOf(leader);
   const Seat rightHand = nextSeat(partner);
+  const auto length = [&](Seat seat, int suit) { return suitLength(lengths, seat, suit); };
   const auto voidWithTrumps = [&](Seat seat, int suit) {
-    return lengths[seat][suit] == 0 && lengths[seat][0] > 0;
+    return length(seat, suit) == 0 && length(seat, 0) > 0;
   };
   const auto lastCardWithTrumps = [&](Seat seat, int suit) {
-    return lengths[seat][suit] == 1 && lengths[seat][0] > 0;
+    return length(seat, suit) == 1 && length(seat, 0) > 0;
   };
 
   int score[4];
   // Draw trumps when the opponents have some; cash them when partner cannot help.
-  const int maxOpponent = std::max(lengths[leftHand][0], lengths[rightHand][0]);
+  const int maxOpponent = std::max(length(leftHand, 0), length(rightHand, 0));
   if (maxOpponent == 0)
     score[0] = 0;
-  else if (lengths[partner][0] == 0)
-    score[0] = lengths[leader][0] >= maxOpponent ? 100 : 0;
+  else if (length(partner, 0) == 0)
+    score[0] = length(leader, 0) >= maxOpponent ? 100 : 0;
   else
-    score[0] = 50 - maxOpponent + (lengths[partner][0] > 1 ? 2 : 0);
+    score[0] = 50 - maxOpponent + (length(partner, 0) > 1 ? 2 : 0);
 
   for (int suit = 1; suit < 4; ++suit) {
     // A master on our side comes first, best in partner's hand as an entry (the leader's own
@@ -110,7 +116,7 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4
     }
     if (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit)) score[suit] -= 15;
     // A suit only our side holds keeps its winners for later, as in notrump.
-    if (lengths[leftHand][suit] == 0 && lengths[rightHand][suit] == 0) score[suit] -= 8;
+    if (length(leftHand, suit) == 0 && length(rightHand, suit) == 0) score[suit] -= 8;
     if (needMost && lastCardWithTrumps(leader, suit)) score[suit] += 2;
     // Where the top cards sit: the leader's second-best card in front of the right-hand
     // opponent's master is at risk; partner playing after the left-hand opponent, when the
@@ -131,10 +137,13 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, const int lengths[4
 
 }  // namespace
 
-SuitOrder rankLeadSuits(const SearchPosition& position, const int lengths[4][4], Seat leader,
+SuitOrder rankLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,
                         int need) {
   // The leader's side needs more tricks than the opponents need.
-  const bool needMost = 2 * need > tricksLeft(position, 0) + 1;
+  // At a lead every hand holds one card for each trick left.
+  int left = 0;
+  for (int suit = 0; suit < 4; ++suit) left += suitLength(lengths, leader, suit);
+  const bool needMost = 2 * need > left + 1;
   return position.trumpsActive ? rankTrumpLeadSuits(position, lengths, leader, needMost)
                                : rankNotrumpLeadSuits(position, lengths, leader, needMost);
 }

@@ -67,21 +67,30 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
              int& entryFlag, SuitMask leftHand[4], SuitMask rightHand[4],
              IrrelevantRanks& relevant) {
   // 1. Cash the suit's master cards.
+  // A void partner holding trumps discards a side card, or it could take the trick.
+  const bool partnerDiscards = trumps && voidWithTrumps(partner, suit);
   while (holdsTop(mover[suit], partner[suit] | leftHand[suit] | rightHand[suit])) {
-    if (trumps && (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit) ||
-                   voidWithTrumps(partner, suit)))
-      break;
+    if (trumps && (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit))) break;
+    if (partnerDiscards && !holdsSideSuit(partner, trumps)) break;
     if (!partner[suit] && !leftHand[suit] && !rightHand[suit]) {
       // Nobody else holds the suit: every card is a trick, whatever its rank.
-      for (SuitMask cards = mover[suit]; cards; cards = clearLowestBit(cards))
+      while (mover[suit]) {
+        if (partnerDiscards) {
+          if (!holdsSideSuit(partner, trumps)) return target;
+          discardFromLongest(partner, trumps);
+        }
+        mover[suit] = clearLowestBit(mover[suit]);
         if (--target == 0) return 0;
-      mover[suit] = 0;
+      }
       return target;
     }
     winWithTop(mover[suit], relevant[suit]);
     if (target == 1) return 0;
     --target;
-    playLowest(partner, suit);
+    if (partnerDiscards)
+      discardFromLongest(partner, trumps);
+    else
+      playLowest(partner, suit);
     playLowest(leftHand, suit);
     playLowest(rightHand, suit);
   }
@@ -156,12 +165,21 @@ int cashingRounds(bool trumps, SuitMask* m, SuitMask* left, SuitMask* p, SuitMas
                 : cashingRoundsIn<false>(m, left, p, right, target, relevant, out);
 }
 
+// The fourth hand, void in the led suit, ruffs low and wins: the third hand follows suit or
+// holds no trump to overruff with.
+bool fourthHandRuffsSafely(const SuitMask fourth[4], const SuitMask third[4], int led) {
+  return voidWithTrumps(fourth, led) && (third[led] || !third[0]);
+}
+
 // 1 when the usual second hand's side can neither win the trick from the top nor ruff.
 bool secondHandCannotWin(const SearchPosition& position, Seat mover, SuitMask leadCard,
                          int ledSuit) {
   const SuitMask following = cardsHeld(position, mover, ledSuit);
   const SuitMask third = cardsHeld(position, nextSeat(mover), ledSuit);
   const SuitMask fourth = cardsHeld(position, partnerOf(mover), ledSuit);
+  if (position.trumpsActive && !fourth && cardsHeld(position, partnerOf(mover), 0) &&
+      (third || !cardsHeld(position, nextSeat(mover), 0)))
+    return false;
   return following ? !holdsTop(following, third | fourth | leadCard) &&
                          !holdsTop(fourth, third | following | leadCard)
                    : (!position.trumpsActive || !cardsHeld(position, mover, 0)) &&
@@ -182,10 +200,15 @@ bool secondHandCannotWin(const SearchPosition& position, Seat mover, SuitMask le
   if (leadCard) {
     const int led = ledSuit;
     if (m[led] && !holdsTop(m[led], left[led] | p[led] | leadCard)) {
-      // Partner wins with a master in fourth seat, and then leads.
-      assert(holdsTop(p[led], left[led] | m[led] | leadCard));
-      if (trumps && voidWithTrumps(left, led)) return 0;
-      winWithTop(p[led], relevant[led]);
+      if (trumps && fourthHandRuffsSafely(p, left, led)) {
+        // Partner ruffs low, which nobody overruffs, and then leads: no rank matters.
+        p[0] = clearLowestBit(p[0]);
+      } else {
+        // Partner wins with a master in fourth seat, and then leads.
+        assert(holdsTop(p[led], left[led] | m[led] | leadCard));
+        if (trumps && voidWithTrumps(left, led)) return 0;
+        winWithTop(p[led], relevant[led]);
+      }
       if (tookLastNeeded(target, relevant, out)) return 1;
       playLowest(m, led);
       playLowest(left, led);
@@ -208,6 +231,15 @@ bool secondHandCannotWin(const SearchPosition& position, Seat mover, SuitMask le
       if (holdsTop(p[led], left[led] | leadCard) && !(trumps && voidWithTrumps(left, led)) &&
           (target == 1 || holdsSideSuit(m, trumps))) {
         winWithTop(p[led], relevant[led]);
+        if (tookLastNeeded(target, relevant, out)) return 1;
+        discardFromLongest(m, trumps);
+        playLowest(left, led);
+        std::swap(m, p);
+        return cashingRounds(trumps, m, left, p, right, target, relevant, out);
+      }
+      if (trumps && !m[0] && fourthHandRuffsSafely(p, left, led)) {
+        // Partner ruffs low and leads on, the second hand discarding a side card.
+        p[0] = clearLowestBit(p[0]);
         if (tookLastNeeded(target, relevant, out)) return 1;
         discardFromLongest(m, trumps);
         playLowest(left, led);

@@ -18,6 +18,11 @@ void compressRanks(SearchPosition& position, SuitMask save[4]);
 // same few hundred holdings per suit millions of times.
 class CompressionCache {
  public:
+  // Forgets every compressed suit unless position has the holdings of the last call; before
+  // each search, so that compressing a trick's position need not compare the holdings.
+  // True when the holdings changed.
+  bool useHoldings(const SearchPosition& position);
+  // position must have the holdings of the last useHoldings.
   void compressRanks(SearchPosition& position, SuitMask save[4]);
 
  private:

@@ -15,7 +15,10 @@ namespace {
 template <unsigned HOOKS>
 class TargetSearch {
  public:
-  explicit TargetSearch(Engine& engine) : engine(engine), position(engine.position) {}
+  explicit TargetSearch(Engine& engine)
+      : engine(engine), position(engine.position), handLengths(lengthSignature(position)) {
+    if (engine.compression.useHoldings(position)) engine.failedProofs.forget();
+  }
 
   Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant);
   Side searchFollow(Targets targets, const SearchTrick& trick, Seat mover,
@@ -39,6 +42,10 @@ class TargetSearch {
                          IrrelevantRanks& irrelevant);
   bool tryCard(SuitMask card, int suit, SuitGroups& groups, Side side, const Targets& targets,
                const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
+  // A card of the mover's that leaves the opponents' winner on top and so loses their target
+  // with the trick, not tried: the ranks that keep the trick's winner on top matter, as they
+  // do once the fourth hand follows low.
+  void markLostTrick(const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant) const;
   // A failed card: its sub-search's irrelevant ranks narrow the node's, it leaves the
   // candidates, and so do the candidates that would fail the same way.
   static void pruneAfterFailure(SuitMask card, int suit, SuitGroups& groups,
@@ -59,6 +66,9 @@ class TargetSearch {
 
   Engine& engine;
   SearchPosition& position;
+  // The lengths of the hands in play, kept up to date card by card: a lead node needs them
+  // all, and counting them there costs more than the updates.
+  LengthSignature handLengths;
 };
 
 template <unsigned HOOKS>
@@ -76,34 +86,27 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   assert(targets[0] >= 1 && targets[1] >= 1);
   assert(targets[0] + targets[1] == tricksLeft(position, 0) + 1);
   const Side side = sideOf(leader);
-  // 1. Sure tricks of the side on lead, or of the other side.
-  if (QUICK_TRICKS) {
+  // 0. The table key is known already: the probe's cache misses overlap the sure tricks.
+  if (TABLE) engine.table.prefetchPosition(position.strainIndex, leader, handLengths);
+  // 1. Sure tricks of the side on lead, or of the other side, unless they failed here before.
+  const std::uint64_t proofKey =
+      QUICK_TRICKS ? FailedProofs::keyOf(position, leader, targets[side]) : 0;
+  if (QUICK_TRICKS && !engine.failedProofs.known(proofKey)) {
     if (quickTricks(position, leader, 0, 0, targets[side], irrelevant)) return side;
-    if (position.trumpsActive && trumpLengthTricks(position, leader, targets[side], irrelevant))
+    if (position.trumpsActive &&
+        trumpLengthTricks(position, handLengths, leader, targets[side], irrelevant))
       return side;
     if (position.trumpsActive &&
         defenderTrumpTricks(position, leader, targets[1 - side], irrelevant))
       return 1 - side;
-    if (laterTricks(position, leader, targets[1 - side], irrelevant)) return 1 - side;
+    if (laterTricks(position, handLengths, leader, targets[1 - side], irrelevant)) return 1 - side;
+    engine.failedProofs.remember(proofKey);
   }
 
   // 2. Lengths, for the table key and the lead order.
-  int lengths[4][4];
-  LengthSignature signature{0, 0};
-  for (Seat seat = 0; seat < 4; ++seat) {
-    const std::uint32_t suits01 =
-        bitCountPair(cardsHeld(position, seat, 0), cardsHeld(position, seat, 1));
-    const std::uint32_t suits23 =
-        bitCountPair(cardsHeld(position, seat, 2), cardsHeld(position, seat, 3));
-    int* length = lengths[seat];
-    length[0] = static_cast<int>(suits01 & 0xFF);
-    length[1] = static_cast<int>(suits01 >> 16);
-    length[2] = static_cast<int>(suits23 & 0xFF);
-    length[3] = static_cast<int>(suits23 >> 16);
-    const std::uint32_t fields = (length[0] | length[1] << 4 | length[2] << 8 | length[3] << 12)
-                                 << (16 * (seat & 1));
-    (seat < 2 ? signature.westNorthLengths : signature.eastSouthLengths) |= fields;
-  }
+  const LengthSignature signature = handLengths;
+  assert(signature.westNorthLengths == lengthSignature(position).westNorthLengths &&
+         signature.eastSouthLengths == lengthSignature(position).eastSouthLengths);
 
   // 3. Table probe.
   if (TABLE) {
@@ -115,7 +118,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // time in turn.
   SuitGroups groups[4];
   for (int suit = 0; suit < 4; ++suit) groups[suit] = findGroups(position, suit, leader, 0);
-  const SuitOrder order = rankLeadSuits(position, lengths, leader, targets[side]);
+  const SuitOrder order = rankLeadSuits(position, signature, leader, targets[side]);
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;
@@ -147,6 +150,7 @@ bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, S
   assert((card & groups.tops) && (card & cardsHeld(position, leader, suit)));
   countNode();
   position.inPlay[suit] &= ~card;
+  playFromLengths(handLengths, leader, suit);
   if (stopSeen()) return true;
 
   const Seat second = nextSeat(leader);
@@ -160,6 +164,7 @@ bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, S
 
   if (stopSeen()) return true;
   position.inPlay[suit] |= card;
+  returnToLengths(handLengths, leader, suit);
   if (!secondWins) {
     irrelevant = sub;
     if (TABLE) storeInTable(irrelevant, signature, leader, targets[sideOf(leader)], sideOf(leader));
@@ -266,6 +271,9 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   const int led = trick.ledSuit;
   const SuitMask winner = trick.winningRankBit;
   const bool opponentWins = sideOf(trick.winningSeat) != side;
+  // The opponents need only this trick and win it so far, and nobody of the mover's side
+  // plays after the mover: a card that does not beat their winner fails for sure.
+  const bool opponentsNeedThis = trick.cardsPlayed >= 2 && opponentWins && targets[1 - side] == 1;
 
   // 1. Second hand from the driver: sure tricks after the lead.
   if (QUICK_TRICKS && trick.cardsPlayed == 1 &&
@@ -297,20 +305,28 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
     }
     // 2b. Following an unruffed trick: at most one winning attempt, the ducks, the rest. When
     // the fourth hand can beat the winner, the attempt tops the fourth hand if it can, else it
-    // is the lowest card above the winner, even partner's, to draw a high card from the fourth.
+    // is the lowest card above the winner to draw a high card from the fourth; above
+    // partner's card that pays only for a side that needs most of the tricks left.
     SuitGroups groups = findGroups(position, led, mover, winner);
     SuitMask attempt = 0;
     const SuitMask fourthHand = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
     const SuitMask aboveWinner = groups.tops & ranksAbove(winner);
     if (holdsTop(fourthHand, winner)) {
       const SuitMask aboveFourth = aboveWinner & ranksAbove(highestBit(fourthHand));
-      attempt = lowestBit(aboveFourth ? aboveFourth : aboveWinner);
+      if (aboveFourth)
+        attempt = lowestBit(aboveFourth);
+      else if (opponentWins || targets[side] > targets[1 - side])
+        attempt = lowestBit(aboveWinner);
     } else if (opponentWins) {
       attempt = lowestBit(aboveWinner);
     }
     if (attempt && tryCard(attempt, led, groups, side, targets,
                            afterFollowing(trick, mover, attempt), next, irrelevant))
       return side;
+    if (const SuitMask ducks = groups.tops & ranksBelow(winner); ducks && opponentsNeedThis) {
+      markLostTrick(afterFollowing(trick, mover, lowestBit(ducks)), next, irrelevant);
+      groups.tops &= ~ducks;
+    }
     while (const SuitMask ducks = groups.tops & ranksBelow(winner)) {
       const SuitMask card = lowestBit(ducks);
       if (tryCard(card, led, groups, side, targets, afterFollowing(trick, mover, card), next,
@@ -344,6 +360,14 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
                   irrelevant))
         return side;
     }
+  }
+  // Past the ruffs, only losing cards are left when the opponents need just this trick.
+  if (opponentsNeedThis) {
+    if (groups[1].tops | groups[2].tops | groups[3].tops)
+      markLostTrick(afterDiscard(trick), next, irrelevant);
+    if (groups[0].tops)
+      markLostTrick(afterTrump(trick, mover, lowestBit(groups[0].tops)), next, irrelevant);
+    return 1 - side;
   }
   // 3b. Discards.
   if (tryDiscards(groups, 1, side, targets, afterDiscard(trick), next, irrelevant)) return side;
@@ -408,15 +432,30 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
 }
 
 template <unsigned HOOKS>
+void TargetSearch<HOOKS>::markLostTrick(const SearchTrick& trickAfter, Seat next,
+                                        IrrelevantRanks& irrelevant) const {
+  SearchTrick complete = trickAfter;
+  if (trickAfter.cardsPlayed == 3) {
+    const SuitMask fourths = cardsHeld(position, next, trickAfter.ledSuit);
+    complete =
+        fourths ? afterFollowing(trickAfter, next, lowestBit(fourths)) : afterDiscard(trickAfter);
+  }
+  markTrickWinner(complete, irrelevant);
+}
+
+template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryCard(SuitMask card, int suit, SuitGroups& groups, Side side,
                                   const Targets& targets, const SearchTrick& trickAfter, Seat next,
                                   IrrelevantRanks& irrelevant) {
   assert((card & groups.tops) && (card & cardsHeld(position, partnerOf(nextSeat(next)), suit)));
   countNode();
+  const Seat mover = partnerOf(nextSeat(next));
   position.inPlay[suit] &= ~card;
+  playFromLengths(handLengths, mover, suit);
   IrrelevantRanks sub;
   const Side result = afterCard(targets, trickAfter, next, sub);
   position.inPlay[suit] |= card;
+  returnToLengths(handLengths, mover, suit);
   if (result == side) {
     irrelevant = sub;
     return true;
@@ -436,9 +475,9 @@ void TargetSearch<HOOKS>::pruneAfterFailure(SuitMask card, int suit, SuitGroups&
     groups.tops &= ~sub[suit];
     return;
   }
-  // The ranks from the card's group upward decided the grouping, so they matter here.
-  SuitMask bottom = card;
-  while (!(bottom & groups.bottoms)) bottom >>= 1;
+  // The ranks from the card's group upward decided the grouping, so they matter here. The
+  // group's bottom is the highest bottom at or below the card.
+  const SuitMask bottom = highestBit(groups.bottoms & (card | ranksBelow(card)));
   irrelevant[suit] &= ranksBelow(bottom);
 }
 

@@ -16,14 +16,6 @@
 
 namespace tricklet {
 
-// Four bits per seat and suit: the cards each seat holds in each suit. westNorthLengths has
-// seat 0 suit s in bits 4s..4s+3 and seat 1 suit s in bits 16+4s..19+4s; eastSouthLengths
-// the same for seats 2 and 3.
-struct LengthSignature {
-  std::uint32_t westNorthLengths;
-  std::uint32_t eastSouthLengths;
-};
-
 // One proven result. The suits are packed in pairs, suit 0 (2) in bits 13..25 and suit 1 (3)
 // in bits 0..12. The irrelevant ranks of a suit are always its n lowest, so n stands for them,
 // and what a matching position may hold (the cover: relevant or irrelevant) follows from the
@@ -104,6 +96,17 @@ class TranspositionTable {
   // filled), or -1 when nothing is known.
   int lookupPosition(const SearchPosition& position, Seat leader, LengthSignature signature,
                      const Targets& targets, IrrelevantRanks& irrelevant) const;
+
+  // Starts fetching what a lookupPosition of these reads first (the node's key, its first
+  // chunk's summary and entries), so that the cache misses overlap the work before it.
+  void prefetchPosition(int strainIndex, Seat leader, LengthSignature signature) const {
+    const TtNode* node = indexSlot(strainIndex * 4 + leader, signature);
+    if (node) {
+      __builtin_prefetch(node);
+      __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
+      __builtin_prefetch(reinterpret_cast<const char*>(node) + 128);
+    }
+  }
 
   // Records that side takes at least value tricks from position. False when no node could
   // be added for lack of memory: the caller must then stop the search and clear the table.

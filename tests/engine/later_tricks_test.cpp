@@ -57,7 +57,8 @@ TEST(LaterTricks, FailsTheLeadersTargetWithTheOpponentsSureTricks) {
     SearchPosition position =
         positionFromHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3], c.trumps);
     IrrelevantRanks out = {1, 1, 1, 1};
-    EXPECT_EQ(laterTricks(position, WEST, c.target, out), c.proven) << c.name;
+    EXPECT_EQ(laterTricks(position, lengthSignature(position), WEST, c.target, out), c.proven)
+        << c.name;
     if (!c.proven) {
       EXPECT_EQ(out, (IrrelevantRanks{1, 1, 1, 1})) << c.name << ": out touched";
     }
@@ -65,7 +66,7 @@ TEST(LaterTricks, FailsTheLeadersTargetWithTheOpponentsSureTricks) {
   // Each opponents' master must stay above our cards of its suit; nothing else matters.
   SearchPosition position = positionFromHands("K2.Q..", "A.A.3.", "3..2.2", "4..4.3", false);
   IrrelevantRanks out = allIrrelevant();
-  ASSERT_EQ(laterTricks(position, WEST, 1, out), 1);
+  ASSERT_EQ(laterTricks(position, lengthSignature(position), WEST, 1, out), 1);
   EXPECT_EQ(
       out, (IrrelevantRanks{ranksBelow(ranks("A")), ranksBelow(ranks("A")), ALL_RANKS, ALL_RANKS}));
 }
@@ -143,29 +144,29 @@ TEST(TrumpLengthTricks, CountsTheSurplusOfTheLongerTrumpHolding) {
   // East's four trumps against three: one trick, whatever the ranks.
   SearchPosition position = positionFromHands("...", "AK...", "5432...", "Q...", true);
   IrrelevantRanks out = {1, 1, 1, 1};
-  EXPECT_EQ(trumpLengthTricks(position, EAST, 1, out), 1);
+  EXPECT_EQ(trumpLengthTricks(position, lengthSignature(position), EAST, 1, out), 1);
   EXPECT_EQ(out, allIrrelevant());
-  EXPECT_EQ(trumpLengthTricks(position, EAST, 2, out), 0);
+  EXPECT_EQ(trumpLengthTricks(position, lengthSignature(position), EAST, 2, out), 0);
   // Only the king beats East's lowest trump: three tricks, with every trump from the eight up
   // relevant.
   position = positionFromHands("...", "K2...", "AQ98...", "43...", true);
   out = {1, 1, 1, 1};
-  EXPECT_EQ(trumpLengthTricks(position, NORTH, 1, out), 0);
+  EXPECT_EQ(trumpLengthTricks(position, lengthSignature(position), NORTH, 1, out), 0);
   EXPECT_EQ(out, (IrrelevantRanks{1, 1, 1, 1}));
-  EXPECT_EQ(trumpLengthTricks(position, EAST, 3, out), 1);
+  EXPECT_EQ(trumpLengthTricks(position, lengthSignature(position), EAST, 3, out), 1);
   EXPECT_EQ(out, (IrrelevantRanks{ranksBelow(ranks("8")), ALL_RANKS, ALL_RANKS, ALL_RANKS}));
-  EXPECT_EQ(trumpLengthTricks(position, EAST, 4, out), 0);
+  EXPECT_EQ(trumpLengthTricks(position, lengthSignature(position), EAST, 4, out), 0);
   // The king, queen and jack beat only two of East's three trumps: the ace's trick stays,
   // and only the ace matters.
   position = positionFromHands("...", "KQ...", "A32...", "J4...", true);
-  EXPECT_EQ(trumpLengthTricks(position, EAST, 1, out), 1);
+  EXPECT_EQ(trumpLengthTricks(position, lengthSignature(position), EAST, 1, out), 1);
   EXPECT_EQ(out, (IrrelevantRanks{ranksBelow(ranks("A")), ALL_RANKS, ALL_RANKS, ALL_RANKS}));
-  EXPECT_EQ(trumpLengthTricks(position, EAST, 2, out), 0);
+  EXPECT_EQ(trumpLengthTricks(position, lengthSignature(position), EAST, 2, out), 0);
   // Partner's shorter but higher trumps count when the longer ones are all beaten.
   position = positionFromHands("AKQ...", "JT9...", "5432...", "876...", true);
-  EXPECT_EQ(trumpLengthTricks(position, EAST, 3, out), 1);
+  EXPECT_EQ(trumpLengthTricks(position, lengthSignature(position), EAST, 3, out), 1);
   EXPECT_EQ(out, (IrrelevantRanks{ranksBelow(ranks("Q")), ALL_RANKS, ALL_RANKS, ALL_RANKS}));
-  EXPECT_EQ(trumpLengthTricks(position, EAST, 4, out), 0);
+  EXPECT_EQ(trumpLengthTricks(position, lengthSignature(position), EAST, 4, out), 0);
 }
 
 }  // namespace
