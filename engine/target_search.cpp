@@ -232,6 +232,7 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
   const bool leaderShort = !clearLowestBit(cardsHeld(position, led.winningSeat, suit));
+  const bool thirdHasChoice = clearLowestBit(thirds) != 0;
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
   if (cheapest && !holdsTop(thirds, cheapest)) {
     const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
@@ -244,12 +245,14 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
     // No cover, and partner cannot beat the lead either: when the leader holds at most one
-    // more card of the suit, our cheapest winner still makes the third hand spend a high card.
-    if (!cover && leaderShort && !holdsTop(fourths, leadCard) && play(cheapest)) return true;
-  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort) {
+    // more card of the suit, our cheapest winner still makes the third hand spend a high card,
+    // unless that card is his only one.
+    if (!cover && leaderShort && thirdHasChoice && !holdsTop(fourths, leadCard) && play(cheapest))
+      return true;
+  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice) {
     // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
     // leader holds at most one more card of, that winner draws the third hand's high card
-    // under partner's.
+    // under partner's; a singleton comes down anyway.
     if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
