@@ -227,24 +227,32 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   // 1. Win cheaply, unless the third hand can beat that card: then a card above all of the
   // third hand's wins when partner cannot take the trick; else the ducks come first. They
   // also come first when the trick is partner's anyway: the third hand can only discard and
-  // partner beats the lead, or partner holds two cards above the lead and the third hand's.
+  // partner beats the lead, or partner holds two cards above the lead and the third hand's,
+  // or no other cards.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
+  const bool leaderShort = !clearLowestBit(cardsHeld(position, led.winningSeat, suit));
+  const bool thirdHasChoice = clearLowestBit(thirds) != 0;
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
   if (cheapest && !holdsTop(thirds, cheapest)) {
     const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
     const SuitMask partnerWinners = fourths & ranksAbove(highestBit(thirds | leadCard));
-    const bool partnersTrick =
-        (thirdDiscards && holdsTop(fourths, leadCard)) || clearLowestBit(partnerWinners);
+    const bool partnersTrick = (thirdDiscards && holdsTop(fourths, leadCard)) ||
+                               clearLowestBit(partnerWinners) ||
+                               (partnerWinners && partnerWinners == fourths);
     if (!partnersTrick && play(cheapest)) return true;
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
-  } else if (cheapest && !(position.trumpsActive && suit == 0) &&
-             !clearLowestBit(cardsHeld(position, led.winningSeat, suit))) {
+    // No cover, and partner cannot beat the lead either: when the leader holds at most one
+    // more card of the suit, our cheapest winner still makes the third hand spend a high card,
+    // unless that card is his only one.
+    if (!cover && leaderShort && thirdHasChoice && !holdsTop(fourths, leadCard) && play(cheapest))
+      return true;
+  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice) {
     // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
     // leader holds at most one more card of, that winner draws the third hand's high card
-    // under partner's.
+    // under partner's; a singleton comes down anyway.
     if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
