@@ -12,6 +12,15 @@ namespace tricklet {
 
 namespace {
 
+// One opponent of seat holds as many cards of suit above seat's cards as seat holds, so that
+// they seldom take a trick.
+bool opponentBeatsEveryCard(const SearchPosition& position, Seat seat, int suit, SuitMask cards) {
+  const SuitMask above = ranksAbove(highestBit(cards));
+  const int length = bitCount(cards);
+  return bitCount(cardsHeld(position, nextSeat(seat), suit) & above) >= length ||
+         bitCount(cardsHeld(position, nextSeat(partnerOf(seat)), suit) & above) >= length;
+}
+
 template <unsigned HOOKS>
 class TargetSearch {
  public:
@@ -399,15 +408,24 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
                                       Seat next, IrrelevantRanks& irrelevant) {
   // First the lowest card of each suit, the longest suit first: a long suit spares the
   // guards and winners of the short ones. A suit that partner is void in counts one card
-  // longer, as its cards serve only the mover. Ties keep the lower suit first.
+  // longer, as its cards serve only the mover, and so does one where an opponent can beat
+  // every card of the mover's. A bare master, a trick unless ruffed, counts two cards
+  // shorter; a singleton of a hand with trumps one longer, its discard leaving a void to
+  // ruff in. Ties keep the lower suit first.
   const Seat mover = partnerOf(nextSeat(next));
   const Seat partner = partnerOf(mover);
+  const bool trumps = position.trumpsActive && cardsHeld(position, mover, 0);
   int order[4];
   int lengths[4];
   int suits = 0;
   for (int suit = firstSuit; suit < 4; ++suit) {
+    const SuitMask mine = cardsHeld(position, mover, suit);
     lengths[suit] =
         suitLength(handLengths, mover, suit) + (suitLength(handLengths, partner, suit) ? 0 : 1);
+    if (mine && opponentBeatsEveryCard(position, mover, suit, mine)) ++lengths[suit];
+    const bool singleton = mine && !clearLowestBit(mine);
+    if (singleton && holdsTop(mine, position.inPlay[suit] & ~mine)) lengths[suit] -= 2;
+    if (singleton && trumps) ++lengths[suit];
     int at = suits++;
     for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;
