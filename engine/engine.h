@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/failed_proofs.h"
 #include "engine/rank_compression.h"
 #include "engine/search_types.h"
 #include "engine/transposition_table.h"
@@ -32,6 +33,7 @@ struct Engine {
   EngineInput input{};
   TranspositionTable table;
   CompressionCache compression;
+  FailedProofs failedProofs;  // valid for the holdings of compression
 
   // Cross-thread control flags; the search polls stopRequested without a lock.
   std::atomic<int> stopRequested{0};

@@ -44,9 +44,11 @@ int notrumpLeadScore(const SearchPosition& position, LengthSignature lengths, Se
                      bool needMost) {
   const auto length = [&](FromLeader k) { return suitLength(lengths, (leader + k) & 3, suit); };
   int score = 0;
-  // Partner can neither win nor unblock the suit, and one opponent void discards freely
-  // while the other guards it. A suit only our side holds keeps its winners for later.
-  if (length(PARTNER) == 0) score -= 16;
+  // Partner can neither win nor unblock the suit, which weighs less on a side that needs
+  // most of the tricks left and so must run the leader's own suits; one opponent void
+  // discards freely while the other guards it. A suit only our side holds keeps its winners
+  // for later.
+  if (length(PARTNER) == 0) score -= needMost ? 4 : 16;
   if (length(LEFT_HAND) == 0 && length(RIGHT_HAND) == 0)
     score -= 8;
   else if (length(LEFT_HAND) == 0 || length(RIGHT_HAND) == 0)
@@ -138,7 +140,10 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
 SuitOrder rankLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,
                         int need) {
   // The leader's side needs more tricks than the opponents need.
-  const bool needMost = 2 * need > tricksLeft(position, 0) + 1;
+  // At a lead every hand holds one card for each trick left.
+  int left = 0;
+  for (int suit = 0; suit < 4; ++suit) left += suitLength(lengths, leader, suit);
+  const bool needMost = 2 * need > left + 1;
   return position.trumpsActive ? rankTrumpLeadSuits(position, lengths, leader, needMost)
                                : rankNotrumpLeadSuits(position, lengths, leader, needMost);
 }

@@ -15,25 +15,39 @@ struct SuitGroups {
   SuitMask bottoms;
 };
 
+// Two suits' ranks in reverse order at once, a's in bits 0..12 and b's in bits 16..28.
+constexpr std::uint32_t reversedRankPair(SuitMask a, SuitMask b) {
+  std::uint32_t x = a | b << 16;
+  x = (x >> 1 & 0x55555555u) | (x & 0x55555555u) << 1;
+  x = (x >> 2 & 0x33333333u) | (x & 0x33333333u) << 2;
+  x = (x >> 4 & 0x0F0F0F0Fu) | (x & 0x0F0F0F0Fu) << 4;
+  x = (x >> 8 & 0x00FF00FFu) | (x & 0x00FF00FFu) << 8;
+  return x >> 3 & (ALL_RANKS | ALL_RANKS << 16);
+}
+
+// The cards of mine that no other card of mine follows upward before a card of separators:
+// a carry runs up through the gaps above each separator (and above the bottom edge) to the
+// first card above them, which is such a card when it is mine.
+constexpr SuitMask lowestOfGroups(SuitMask mine, SuitMask separators) {
+  const SuitMask gaps = ALL_RANKS & ~(mine | separators);
+  const SuitMask aboveSeparators = separators << 1 | 1;
+  return mine & (aboveSeparators | ((gaps + (aboveSeparators & gaps)) & ~gaps));
+}
+
+// The groups of mine, separated by the cards of separators (disjoint from mine); the other
+// ranks are gaps that separate nothing. Without a loop over the groups, whose branches the
+// machine cannot predict: the tops are the bottoms in reverse rank order.
+constexpr SuitGroups groupsOf(SuitMask mine, SuitMask separators) {
+  const std::uint32_t reversed = reversedRankPair(mine, separators);
+  const SuitMask reversedTops = lowestOfGroups(reversed & ALL_RANKS, reversed >> 16);
+  return {reversedRankPair(reversedTops, 0), lowestOfGroups(mine, separators)};
+}
+
 // The groups of seat's cards in suit, separated by the other seats' cards in play and by
 // extra (the card that wins the trick so far, or 0).
 inline SuitGroups findGroups(const SearchPosition& position, int suit, Seat seat, SuitMask extra) {
-  SuitMask mine = cardsHeld(position, seat, suit);
-  SuitMask separators = (position.inPlay[suit] & ~mine) | extra;
-  SuitGroups groups{0, 0};
-  while (mine) {
-    const SuitMask low = lowestBit(mine);
-    groups.bottoms |= low;
-    separators &= ~ranksBelow(low);
-    if (!separators) {
-      groups.tops |= highestBit(mine);
-      break;
-    }
-    const SuitMask separator = lowestBit(separators);
-    groups.tops |= highestBit(mine & ranksBelow(separator));
-    mine &= ranksAbove(separator);
-  }
-  return groups;
+  const SuitMask mine = cardsHeld(position, seat, suit);
+  return groupsOf(mine, (position.inPlay[suit] & ~mine) | extra);
 }
 
 // findGroups for suit 0 with extra0 and for suits 1..3 with no extra.

@@ -32,6 +32,37 @@ SuitMask compressSuit(const SearchPosition& position, int suit) {
   return compressed;
 }
 
+// Per byte value: its number of cards, and the index of each of them from the lowest up.
+struct ByteCards {
+  std::uint8_t count[256];
+  std::uint8_t index[256][8];
+};
+
+constexpr ByteCards makeByteCards() {
+  ByteCards table{};
+  for (int byte = 0; byte < 256; ++byte)
+    for (int bit = 0; bit < 8; ++bit)
+      if (byte >> bit & 1) table.index[byte][table.count[byte]++] = static_cast<std::uint8_t>(bit);
+  return table;
+}
+
+constexpr ByteCards BYTE_CARDS = makeByteCards();
+
+// The card of cards with k cards below it; cards holds more than k. By table, without a loop
+// whose length the machine cannot predict.
+SuitMask cardAbove(SuitMask cards, unsigned k) {
+  const unsigned low = cards & 0xFF, high = cards >> 8;
+  const unsigned lowCount = BYTE_CARDS.count[low];
+  const unsigned index =
+      k < lowCount ? BYTE_CARDS.index[low][k] : 8u + BYTE_CARDS.index[high][(k - lowCount) & 7];
+  return SuitMask{1} << index;
+}
+
+// The same table counts a suit's cards in two looks.
+unsigned cardCount(SuitMask cards) {
+  return BYTE_CARDS.count[cards & 0xFF] + BYTE_CARDS.count[cards >> 8];
+}
+
 }  // namespace
 
 void compressRanks(SearchPosition& position, SuitMask save[4]) {
@@ -41,10 +72,11 @@ void compressRanks(SearchPosition& position, SuitMask save[4]) {
   }
 }
 
-void CompressionCache::useHoldings(const SearchPosition& position) {
-  if (std::memcmp(holdings, position.holdings, sizeof holdings) == 0) return;
+bool CompressionCache::useHoldings(const SearchPosition& position) {
+  if (std::memcmp(holdings, position.holdings, sizeof holdings) == 0) return false;
   std::memcpy(holdings, position.holdings, sizeof holdings);
   std::memset(compressed, 0, sizeof compressed);
+  return true;
 }
 
 void CompressionCache::compressRanks(SearchPosition& position, SuitMask save[4]) {
@@ -70,12 +102,9 @@ void expandIrrelevantRanks(SearchPosition& position, IrrelevantRanks& irrelevant
     // entry stays as it is.
     const SuitMask relevant = compressed & ~irrelevant[suit];
     if (!relevant) continue;
-    SuitMask rest = relevant;
-    if (compressed != saved) {
-      rest = saved;
-      for (int k = bitCount(compressed & irrelevant[suit]); k > 0; --k) rest = clearLowestBit(rest);
-    }
-    irrelevant[suit] = ranksBelow(lowestBit(rest));
+    irrelevant[suit] = ranksBelow(compressed == saved
+                                      ? lowestBit(relevant)
+                                      : cardAbove(saved, cardCount(compressed & irrelevant[suit])));
   }
 }
 

@@ -20,7 +20,8 @@ class CompressionCache {
  public:
   // Forgets every compressed suit unless position has the holdings of the last call; before
   // each search, so that compressing a trick's position need not compare the holdings.
-  void useHoldings(const SearchPosition& position);
+  // True when the holdings changed.
+  bool useHoldings(const SearchPosition& position);
   // position must have the holdings of the last useHoldings.
   void compressRanks(SearchPosition& position, SuitMask save[4]);
 

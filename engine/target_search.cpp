@@ -17,7 +17,7 @@ class TargetSearch {
  public:
   explicit TargetSearch(Engine& engine)
       : engine(engine), position(engine.position), handLengths(lengthSignature(position)) {
-    engine.compression.useHoldings(position);
+    if (engine.compression.useHoldings(position)) engine.failedProofs.forget();
   }
 
   Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant);
@@ -88,8 +88,10 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   const Side side = sideOf(leader);
   // 0. The table key is known already: the probe's cache misses overlap the sure tricks.
   if (TABLE) engine.table.prefetchPosition(position.strainIndex, leader, handLengths);
-  // 1. Sure tricks of the side on lead, or of the other side.
-  if (QUICK_TRICKS) {
+  // 1. Sure tricks of the side on lead, or of the other side, unless they failed here before.
+  const std::uint64_t proofKey =
+      QUICK_TRICKS ? FailedProofs::keyOf(position, leader, targets[side]) : 0;
+  if (QUICK_TRICKS && !engine.failedProofs.known(proofKey)) {
     if (quickTricks(position, leader, 0, 0, targets[side], irrelevant)) return side;
     if (position.trumpsActive &&
         trumpLengthTricks(position, handLengths, leader, targets[side], irrelevant))
@@ -98,6 +100,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
         defenderTrumpTricks(position, leader, targets[1 - side], irrelevant))
       return 1 - side;
     if (laterTricks(position, handLengths, leader, targets[1 - side], irrelevant)) return 1 - side;
+    engine.failedProofs.remember(proofKey);
   }
 
   // 2. Lengths, for the table key and the lead order.
@@ -193,7 +196,8 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
-  // sure is better left to partner.
+  // sure is better left to partner, and so is one that partner can ruff when our trumps top
+  // his: they are worth more later.
   const auto ruffs = [&] {
     while (groups[0].tops) {
       const SuitMask card = lowestBit(groups[0].tops);
@@ -204,7 +208,13 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   };
   const SuitMask thirds = cardsHeld(position, third, suit);
   const bool thirdRuffs = !thirds && cardsHeld(position, third, 0);
-  if (!thirdRuffs && holdsTop(cardsHeld(position, partnerOf(second), suit), thirds | leadCard))
+  const Seat fourth = partnerOf(second);
+  const SuitMask fourths = cardsHeld(position, fourth, suit);
+  const SuitMask partnerTrumps = cardsHeld(position, fourth, 0);
+  const bool partnerWins = !thirdRuffs && holdsTop(fourths, thirds | leadCard);
+  const bool partnerRuffsLower =
+      !fourths && partnerTrumps && !holdsTop(partnerTrumps, cardsHeld(position, second, 0));
+  if (partnerWins || partnerRuffsLower)
     return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub) || ruffs();
   return ruffs() || tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
 }
@@ -223,16 +233,26 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   };
   // 1. Win cheaply, unless the third hand can beat that card: then a card above all of the
   // third hand's wins when partner cannot take the trick; else the ducks come first. They
-  // also come first when the third hand can only discard and partner beats the lead.
+  // also come first when the trick is partner's anyway: the third hand can only discard and
+  // partner beats the lead, or partner holds two cards above the lead and the third hand's.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
   if (cheapest && !holdsTop(thirds, cheapest)) {
     const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
-    if (!(thirdDiscards && holdsTop(fourths, leadCard)) && play(cheapest)) return true;
+    const SuitMask partnerWinners = fourths & ranksAbove(highestBit(thirds | leadCard));
+    const bool partnersTrick =
+        (thirdDiscards && holdsTop(fourths, leadCard)) || clearLowestBit(partnerWinners);
+    if (!partnersTrick && play(cheapest)) return true;
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
+  } else if (cheapest && !(position.trumpsActive && suit == 0) &&
+             !clearLowestBit(cardsHeld(position, led.winningSeat, suit))) {
+    // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
+    // leader holds at most one more card of, that winner draws the third hand's high card
+    // under partner's.
+    if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
   while (const SuitMask ducks = groups.tops & ranksBelow(leadCard))
@@ -292,14 +312,18 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
     }
     // 2b. Following an unruffed trick: at most one winning attempt, the ducks, the rest. When
     // the fourth hand can beat the winner, the attempt tops the fourth hand if it can, else it
-    // is the lowest card above the winner, even partner's, to draw a high card from the fourth.
+    // is the lowest card above the winner to draw a high card from the fourth; above
+    // partner's card that pays only for a side that needs most of the tricks left.
     SuitGroups groups = findGroups(position, led, mover, winner);
     SuitMask attempt = 0;
     const SuitMask fourthHand = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
     const SuitMask aboveWinner = groups.tops & ranksAbove(winner);
     if (holdsTop(fourthHand, winner)) {
       const SuitMask aboveFourth = aboveWinner & ranksAbove(highestBit(fourthHand));
-      attempt = lowestBit(aboveFourth ? aboveFourth : aboveWinner);
+      if (aboveFourth)
+        attempt = lowestBit(aboveFourth);
+      else if (opponentWins || targets[side] > targets[1 - side])
+        attempt = lowestBit(aboveWinner);
     } else if (opponentWins) {
       attempt = lowestBit(aboveWinner);
     }

@@ -24,9 +24,10 @@ void rotateSuits(SuitMask masks[4]) { std::rotate(masks, masks + 1, masks + 4); 
 
 // The most tricks, at most bound, that side is proven to take of the left ones; search
 // tells which side reached its targets. Each count needs a success at it and a failure one
-// above, so the first two searches go to the guess and its neighbour, where the count
-// usually is, and only a wrong guess leaves an interval to halve. A stopped search may have
-// left cards out of inPlay: search no more.
+// above. The searches start at the guess and step one trick at a time towards the count: a
+// target next to the last one reuses most of its table, so a few cheap steps cost fewer
+// nodes than a halving jump to a target far from the count. A stopped search may have left
+// cards out of inPlay: search no more.
 template <typename Search>
 int provenTricks(const Engine& engine, Side side, int left, int bound, int guess,
                  const Search& search) {
@@ -49,11 +50,13 @@ int provenTricks(const Engine& engine, Side side, int left, int bound, int guess
       hi = target - 1;
   };
   if (lo < hi) {
-    const int first = std::clamp(guess, lo + 1, hi);
-    narrow(first);
-    if (lo < hi) narrow(lo == first ? lo + 1 : hi);
+    int last = std::clamp(guess, lo + 1, hi);
+    narrow(last);
+    while (lo < hi) {
+      last = lo == last ? lo + 1 : hi;
+      narrow(last);
+    }
   }
-  while (lo < hi) narrow((lo + hi + 1) / 2);
   return lo;
 }
 
@@ -113,6 +116,25 @@ void computeCardValuesWith(Engine& engine) {
 
 namespace {
 
+// West-East's tricks with West on lead, guessed from the high cards and the trump lengths:
+// the driver steps from the guess, so a close one saves searches.
+int firstLeaderGuess(const SearchPosition& position, int tricks) {
+  constexpr SuitMask ACE = 0x1000, KING = 0x800, QUEEN = 0x400, JACK = 0x200;
+  int points[2] = {0, 0};
+  int trumps[2] = {0, 0};
+  for (Seat seat = 0; seat < 4; ++seat)
+    for (int suit = 0; suit < 4; ++suit) {
+      const SuitMask cards = cardsHeld(position, seat, suit);
+      points[sideOf(seat)] += 4 * bitCount(cards & ACE) + 3 * bitCount(cards & KING) +
+                              2 * bitCount(cards & QUEEN) + bitCount(cards & JACK);
+      if (suit == 0 && position.trumpsActive) trumps[sideOf(seat)] += bitCount(cards);
+    }
+  const int all = points[0] + points[1];
+  if (all == 0) return tricks / 2;
+  const int share = (2 * tricks * points[0] + all) / (2 * all);
+  return std::clamp(share + (trumps[0] - trumps[1]) / 2, 0, tricks);
+}
+
 // The leader side's tricks for every leader in strain; its trump suit, if any, is suit 0.
 template <unsigned HOOKS>
 void countStrainTricks(Engine& engine, Strain strain) {
@@ -125,7 +147,7 @@ void countStrainTricks(Engine& engine, Strain strain) {
   // rest.
   int values[4];
   for (Seat leader = 0; leader < 4; ++leader) {
-    const int guess = leader == 0   ? tricks / 2
+    const int guess = leader == 0   ? firstLeaderGuess(position, tricks)
                       : leader == 1 ? tricks - values[0]
                                     : values[leader - 2];
     const int value = values[leader] =

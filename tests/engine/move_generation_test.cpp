@@ -38,6 +38,40 @@ TEST(FindGroups, SplitsTheSeatsCardsAtEveryOtherSeatsCard) {
   }
 }
 
+// The groups by a walk down the ranks, for every way to split the ranks into the seat's
+// cards, separators and gaps.
+TEST(GroupsOf, AgreesWithAWalkDownTheRanksEverywhere) {
+  int split[13] = {};  // per rank: 0 gap, 1 mine, 2 separator
+  for (;;) {
+    SuitMask mine = 0, separators = 0, tops = 0, bottoms = 0;
+    for (int rank = 0; rank < 13; ++rank) {
+      if (split[rank] == 1) mine |= SuitMask{1} << rank;
+      if (split[rank] == 2) separators |= SuitMask{1} << rank;
+    }
+    // A card of mine is a top when no card of mine comes above it before a separator, a
+    // bottom when none comes below it.
+    for (int rank = 0, below = -1; rank < 13; ++rank) {
+      if (split[rank] == 2) below = -1;
+      if (split[rank] != 1) continue;
+      if (below < 0) bottoms |= SuitMask{1} << rank;
+      below = rank;
+    }
+    for (int rank = 12, above = -1; rank >= 0; --rank) {
+      if (split[rank] == 2) above = -1;
+      if (split[rank] != 1) continue;
+      if (above < 0) tops |= SuitMask{1} << rank;
+      above = rank;
+    }
+    const SuitGroups groups = groupsOf(mine, separators);
+    ASSERT_EQ(groups.tops, tops) << mine << " " << separators;
+    ASSERT_EQ(groups.bottoms, bottoms) << mine << " " << separators;
+    int rank = 0;
+    while (rank < 13 && split[rank] == 2) split[rank++] = 0;
+    if (rank == 13) break;
+    ++split[rank];
+  }
+}
+
 TEST(FindGroupsAllSuits, UsesTheExtraCardOnlyForSuitZero) {
   const SearchPosition position = positionFromHands("K2.K2..", "...", "...", "...", true);
   SuitGroups groups[4];

@@ -71,7 +71,9 @@ TEST(CompressionCache, GivesThePlainCompressionAcrossChangingHoldings) {
     SearchPosition dealt{};
     for (CardIndex card = 0; card < 52; ++card)
       dealt.holdings[owners[card] * 4 + suitOf(card)] |= rankBit(card);
-    cache.useHoldings(dealt);
+    // The search forgets its failed proofs when this says the holdings changed.
+    ASSERT_TRUE(cache.useHoldings(dealt));
+    ASSERT_FALSE(cache.useHoldings(dealt));
     for (int k = 0; k < 200; ++k) {
       SearchPosition plain = dealt;
       for (int suit = 0; suit < 4; ++suit)
