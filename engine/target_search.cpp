@@ -166,7 +166,14 @@ bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, S
   const Side secondSide = sideOf(second);
   IrrelevantRanks sub = allIrrelevant();
   bool secondWins;
-  if (QUICK_TRICKS && quickTricks(position, second, card, suit, targets[secondSide], sub))
+  int proven = -1;
+  if (QUICK_TRICKS) {
+    const SearchTrick led{1, suit, leader, card, 0, 0};
+    proven = masterTrumpTakesTarget(position, second, led, targets, sub);
+  }
+  if (proven >= 0)
+    secondWins = proven == secondSide;
+  else if (QUICK_TRICKS && quickTricks(position, second, card, suit, targets[secondSide], sub))
     secondWins = true;
   else
     secondWins = secondHandAnswers(card, suit, leader, targets, sub);
@@ -287,7 +294,12 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   // plays after the mover: a card that does not beat their winner fails for sure.
   const bool opponentsNeedThis = trick.cardsPlayed >= 2 && opponentWins && targets[1 - side] == 1;
 
-  // 1. Second hand from the driver: sure tricks after the lead.
+  // 1. A side whose top trumps in one hand are its target.
+  if (QUICK_TRICKS) {
+    const int proven = masterTrumpTakesTarget(position, mover, trick, targets, irrelevant);
+    if (proven >= 0) return proven;
+  }
+  // 1a. Second hand from the driver: sure tricks after the lead.
   if (QUICK_TRICKS && trick.cardsPlayed == 1 &&
       quickTricks(position, mover, winner, led, targets[side], irrelevant))
     return side;
