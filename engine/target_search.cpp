@@ -225,9 +225,11 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
                    irrelevant);
   };
   // 1. Win cheaply, unless the third hand can beat that card: then a card above all of the
-  // third hand's wins when partner cannot take the trick; else the ducks come first. They
-  // also come first when the trick is partner's anyway: the third hand can only discard and
-  // partner beats the lead, or partner holds two cards above the lead and the third hand's.
+  // third hand's wins when partner cannot take the trick, or, short of one, the cheapest
+  // winner draws one of two or more higher cards of the third hand's when partner can neither
+  // follow nor ruff; else the ducks come first. They also come first when the trick is
+  // partner's anyway: the third hand can only discard and partner beats the lead, or partner
+  // holds two cards above the lead and the third hand's.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
@@ -239,7 +241,10 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
     if (!partnersTrick && play(cheapest)) return true;
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
-    if (cover && play(cover)) return true;
+    const bool partnerOut =
+        !fourths && !(position.trumpsActive && cardsHeld(position, partnerOf(second), 0));
+    const bool drawsHighCard = partnerOut && clearLowestBit(thirds & ranksAbove(cheapest));
+    if (cover ? play(cover) : drawsHighCard && play(cheapest)) return true;
   } else if (cheapest && !(position.trumpsActive && suit == 0) &&
              !clearLowestBit(cardsHeld(position, led.winningSeat, suit))) {
     // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
