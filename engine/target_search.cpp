@@ -29,7 +29,8 @@ class TargetSearch {
     if (engine.compression.useHoldings(position)) engine.failedProofs.forget();
   }
 
-  Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant);
+  // ownLastLead: the suit leader led to the trick he has just won, or -1.
+  Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant, int ownLastLead);
   Side searchFollow(Targets targets, const SearchTrick& trick, Seat mover,
                     IrrelevantRanks& irrelevant);
   Side afterCard(Targets targets, const SearchTrick& trick, Seat mover,
@@ -91,7 +92,8 @@ void TargetSearch<HOOKS>::storeInTable(const IrrelevantRanks& irrelevant, Length
 }
 
 template <unsigned HOOKS>
-Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant) {
+Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant,
+                                     int ownLastLead) {
   assert(targets[0] >= 1 && targets[1] >= 1);
   assert(targets[0] + targets[1] == tricksLeft(position, 0) + 1);
   const Side side = sideOf(leader);
@@ -126,8 +128,8 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // 4. Leads: one card of every suit first, then the rest from the highest down, a suit at a
   // time in turn.
   SuitGroups groups[4];
-  for (int suit = 0; suit < 4; ++suit) groups[suit] = findGroups(position, suit, leader, 0);
-  const SuitOrder order = rankLeadSuits(position, signature, leader, targets[side]);
+  findGroupsAllSuits(position, 0, leader, groups);
+  const SuitOrder order = rankLeadSuits(position, signature, leader, targets[side], ownLastLead);
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;
@@ -166,7 +168,14 @@ bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, S
   const Side secondSide = sideOf(second);
   IrrelevantRanks sub = allIrrelevant();
   bool secondWins;
-  if (QUICK_TRICKS && quickTricks(position, second, card, suit, targets[secondSide], sub))
+  int proven = -1;
+  if (QUICK_TRICKS) {
+    const SearchTrick led{1, suit, leader, card, 0, 0};
+    proven = masterTrumpTakesTarget(position, second, led, targets, sub);
+  }
+  if (proven >= 0)
+    secondWins = proven == secondSide;
+  else if (QUICK_TRICKS && quickTricks(position, second, card, suit, targets[secondSide], sub))
     secondWins = true;
   else
     secondWins = secondHandAnswers(card, suit, leader, targets, sub);
@@ -236,24 +245,32 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   // 1. Win cheaply, unless the third hand can beat that card: then a card above all of the
   // third hand's wins when partner cannot take the trick; else the ducks come first. They
   // also come first when the trick is partner's anyway: the third hand can only discard and
-  // partner beats the lead, or partner holds two cards above the lead and the third hand's.
+  // partner beats the lead, or partner holds two cards above the lead and the third hand's,
+  // or no other cards.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
+  const bool leaderShort = !clearLowestBit(cardsHeld(position, led.winningSeat, suit));
+  const bool thirdHasChoice = clearLowestBit(thirds) != 0;
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
   if (cheapest && !holdsTop(thirds, cheapest)) {
     const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
     const SuitMask partnerWinners = fourths & ranksAbove(highestBit(thirds | leadCard));
-    const bool partnersTrick =
-        (thirdDiscards && holdsTop(fourths, leadCard)) || clearLowestBit(partnerWinners);
+    const bool partnersTrick = (thirdDiscards && holdsTop(fourths, leadCard)) ||
+                               clearLowestBit(partnerWinners) ||
+                               (partnerWinners && partnerWinners == fourths);
     if (!partnersTrick && play(cheapest)) return true;
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
-  } else if (cheapest && !(position.trumpsActive && suit == 0) &&
-             !clearLowestBit(cardsHeld(position, led.winningSeat, suit))) {
+    // No cover, and partner cannot beat the lead either: when the leader holds at most one
+    // more card of the suit, our cheapest winner still makes the third hand spend a high card,
+    // unless that card is his only one.
+    if (!cover && leaderShort && thirdHasChoice && !holdsTop(fourths, leadCard) && play(cheapest))
+      return true;
+  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice) {
     // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
     // leader holds at most one more card of, that winner draws the third hand's high card
-    // under partner's.
+    // under partner's; a singleton comes down anyway.
     if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
@@ -279,7 +296,12 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   // plays after the mover: a card that does not beat their winner fails for sure.
   const bool opponentsNeedThis = trick.cardsPlayed >= 2 && opponentWins && targets[1 - side] == 1;
 
-  // 1. Second hand from the driver: sure tricks after the lead.
+  // 1. A side whose top trumps in one hand are its target.
+  if (QUICK_TRICKS) {
+    const int proven = masterTrumpTakesTarget(position, mover, trick, targets, irrelevant);
+    if (proven >= 0) return proven;
+  }
+  // 1a. Second hand from the driver: sure tricks after the lead.
   if (QUICK_TRICKS && trick.cardsPlayed == 1 &&
       quickTricks(position, mover, winner, led, targets[side], irrelevant))
     return side;
@@ -414,8 +436,8 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   for (int suit = firstSuit; suit < 4; ++suit) {
     const SuitMask mine = cardsHeld(position, mover, suit);
     if (!mine) continue;
-    const int length = bitCount(mine);
-    lengths[suit] = length + (cardsHeld(position, partner, suit) ? 0 : 1);
+    const int length = suitLength(handLengths, mover, suit);
+    lengths[suit] = length + (suitLength(handLengths, partner, suit) ? 0 : 1);
     if (opponentBeatsEveryCard(position, mover, suit, mine)) ++lengths[suit];
     const bool master = holdsTop(mine, position.inPlay[suit] & ~mine);
     if (length == 1 && master)
@@ -519,7 +541,8 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
     --targets[winnerSide];
     SuitMask save[4];
     engine.compression.compressRanks(position, save);
-    result = searchLead(targets, winner, irrelevant);
+    // mover, the seat after the fourth card, led the trick.
+    result = searchLead(targets, winner, irrelevant, winner == mover ? trick.ledSuit : -1);
     expandIrrelevantRanks(position, irrelevant, save);
   }
 
@@ -532,7 +555,7 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
 
 template <unsigned HOOKS>
 Side searchLead(Engine& engine, Targets targets, Seat leader, IrrelevantRanks& irrelevant) {
-  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant);
+  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant, -1);
 }
 
 template <unsigned HOOKS>
