@@ -81,6 +81,8 @@ int laterTricks(const SearchPosition& position, LengthSignature lengths, Seat le
 
 int lastCardTakesTarget(const SearchPosition& position, Seat mover, const SearchTrick& trick,
                         const Targets& targets, IrrelevantRanks& out) {
+  // Mostly both sides need more than this trick, which settles it before the cards are read.
+  if (targets[0] != 1 && targets[1] != 1) return -1;
   const int led = trick.ledSuit;
   const bool partnerWins = trick.winningSeat == partnerOf(mover);
   const SuitMask mine = cardsHeld(position, mover, led);
