@@ -111,29 +111,18 @@ int lastCardTakesTarget(const SearchPosition& position, Seat mover, const Search
   return winnerSide;
 }
 
-int masterTrumpTakesTarget(const SearchPosition& position, Seat mover, const SearchTrick& trick,
-                           const Targets& targets, IrrelevantRanks& out) {
-  if (!position.trumpsActive || !position.inPlay[0]) return -1;
-  SuitMask top = highestBit(position.inPlay[0]);
-  Seat holder = mover;
-  while (!(position.holdings[holder * 4] & top)) holder = nextSeat(holder);
-  const Side side = sideOf(holder);
-  // The holder's run of top trumps, one trick each.
-  const SuitMask held = cardsHeld(position, holder, 0);
-  SuitMask run = top;
-  for (int needed = targets[side] - 1; needed > 0; --needed) {
-    const SuitMask below = position.inPlay[0] & ranksBelow(top);
-    if (!below || !(highestBit(below) & held)) return -1;
-    top = highestBit(below);
-    run |= top;
-  }
-  // A higher trump already in the trick takes a top trump only when its holder still has
+int masterTrumpProof(const SearchPosition& position, Seat mover, const SearchTrick& trick,
+                     Side side, IrrelevantRanks& out) {
+  const SuitMask top = highestBit(position.inPlay[0]);
+  Seat holder = side == sideOf(mover) ? mover : nextSeat(mover);
+  if (!(position.holdings[holder * 4] & top)) holder = partnerOf(holder);
+  // A higher trump already in the trick takes the top trump only when its holder still has
   // to play and holds no other card it may play.
   const bool higherInTrick =
       (trick.ledSuit == 0 || trick.trumpsInTrick > 0) && trick.winningRankBit > top;
   const bool holderToPlay = ((holder - mover) & 3) < 4 - trick.cardsPlayed;
   if (higherInTrick && holderToPlay) {
-    const SuitMask others = held & ~run;
+    const SuitMask others = cardsHeld(position, holder, 0) & ~top;
     const bool spare = trick.ledSuit == 0
                            ? others != 0
                            : (others | cardsHeld(position, holder, 1) |

@@ -1,6 +1,6 @@
 // The counterpart of the quick tricks: tricks the side not on lead surely takes whatever the
 // leader does, which fail the leader's side's target before any lead is tried, the trump
-// tricks either side takes by length alone or by its top trumps during a trick, and the last
+// tricks either side takes by length alone or during a trick by its top trump, and the last
 // trick a side needs when the fourth hand's card decides it. Counting, never searching; a 0
 // proves nothing.
 #pragma once
@@ -36,10 +36,22 @@ inline int trumpLengthTricks(const SearchPosition& position, LengthSignature len
 int lastCardTakesTarget(const SearchPosition& position, Seat mover, const SearchTrick& trick,
                         const Targets& targets, IrrelevantRanks& out);
 
-// The side (or -1) one of whose hands holds as many of the highest trumps in play as the
-// side needs tricks: each takes a trick whenever it is played. mover is the next to play to
-// trick. Fills out only with a side.
-int masterTrumpTakesTarget(const SearchPosition& position, Seat mover, const SearchTrick& trick,
-                           const Targets& targets, IrrelevantRanks& out);
+// The side (or -1) that needs one more trick and holds the highest trump in play, which
+// takes a trick whenever it is played, unless a higher trump already in trick catches it.
+// mover is the next to play to trick. Fills out only with a side.
+int masterTrumpProof(const SearchPosition& position, Seat mover, const SearchTrick& trick,
+                     Side side, IrrelevantRanks& out);
+
+inline int masterTrumpTakesTarget(const SearchPosition& position, Seat mover,
+                                  const SearchTrick& trick, const Targets& targets,
+                                  IrrelevantRanks& out) {
+  // Mostly the side holding the top trump needs more than one trick, which this settles
+  // without a call. Seats 0 and 2 form side 0.
+  if (!position.trumpsActive || !position.inPlay[0]) return -1;
+  const SuitMask top = highestBit(position.inPlay[0]);
+  const Side side = ((position.holdings[0] | position.holdings[8]) & top) ? 0 : 1;
+  if (targets[side] != 1) return -1;
+  return masterTrumpProof(position, mover, trick, side, out);
+}
 
 }  // namespace tricklet

@@ -296,7 +296,7 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   // plays after the mover: a card that does not beat their winner fails for sure.
   const bool opponentsNeedThis = trick.cardsPlayed >= 2 && opponentWins && targets[1 - side] == 1;
 
-  // 1. A side whose top trumps in one hand are its target.
+  // 1. A side that needs one more trick and holds the top trump.
   if (QUICK_TRICKS) {
     const int proven = masterTrumpTakesTarget(position, mover, trick, targets, irrelevant);
     if (proven >= 0) return proven;

@@ -162,16 +162,10 @@ const MasterTrumpCase MASTER_TRUMP_CASES[] = {
      {1, 2},
      -1,
      ""},
-    {"South's ace and king",
-     {"..2.", ".3.3.", ".4.5.", "AK..."},
+    {"East's trump is the highest",
+     {"..2.", ".3.3.", "A.5..", "K..4."},
      {1, 1, WEST, H_KING, 0, 0},
-     {1, 2},
-     NORTH_SOUTH,
-     "K"},
-    {"East's king breaks the run",
-     {"..2.", ".3.3.", "K.5..", "A..4."},
-     {1, 1, WEST, H_KING, 0, 0},
-     {1, 2},
+     {2, 1},
      -1,
      ""},
     {"North has to play its king under the ace led",
@@ -188,7 +182,7 @@ const MasterTrumpCase MASTER_TRUMP_CASES[] = {
      "K"},
 };
 
-TEST(MasterTrumpTakesTarget, CountsTheTopTrumpsOfOneHand) {
+TEST(MasterTrumpTakesTarget, TakesTheLastTrickNeeded) {
   for (const MasterTrumpCase& c : MASTER_TRUMP_CASES) {
     SearchPosition position =
         positionFromHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3], true);
