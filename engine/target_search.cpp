@@ -426,7 +426,9 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   // every card of the mover's. A bare master, a trick unless ruffed, counts two cards
   // shorter; in a hand with trumps any other singleton comes first, its discard leaving a
   // void to ruff in, two or three cards below the master count one longer and any other
-  // suit headed by the master one shorter. Ties keep the lower suit first.
+  // suit headed by the master one shorter. In notrump three or more cards headed by the
+  // master count one longer: the master stays and the low cards are spare. Ties keep the
+  // lower suit first.
   const Seat mover = partnerOf(nextSeat(next));
   const Seat partner = partnerOf(mover);
   const bool trumps = position.trumpsActive && cardsHeld(position, mover, 0);
@@ -448,6 +450,8 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
       ++lengths[suit];
     else if (trumps && master)
       --lengths[suit];
+    else if (!position.trumpsActive && master && length >= 3)
+      ++lengths[suit];
     int at = suits++;
     for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;
