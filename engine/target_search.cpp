@@ -249,10 +249,11 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
     // unless that card is his only one.
     if (!cover && leaderShort && thirdHasChoice && !holdsTop(fourths, leadCard) && play(cheapest))
       return true;
-  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice) {
+  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice &&
+             clearLowestBit(fourths)) {
     // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
     // leader holds at most one more card of, that winner draws the third hand's high card
-    // under partner's; a singleton comes down anyway.
+    // under partner's; a singleton, the third hand's or partner's, comes down anyway.
     if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
