@@ -190,17 +190,22 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
-  // his: they are worth more later.
+  // his: they are worth more later. When the third hand can overruff, the lowest ruff above
+  // his trumps comes first.
+  const SuitMask thirds = cardsHeld(position, third, suit);
+  const SuitMask thirdTrumps = cardsHeld(position, third, 0);
+  const bool thirdRuffs = !thirds && thirdTrumps;
+  const auto ruff = [&](SuitMask card) {
+    return tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub);
+  };
   const auto ruffs = [&] {
-    while (groups[0].tops) {
-      const SuitMask card = lowestBit(groups[0].tops);
-      if (tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub))
-        return true;
-    }
+    const SuitMask aboveThird =
+        thirdRuffs ? groups[0].tops & ranksAbove(highestBit(thirdTrumps)) : 0;
+    if (aboveThird && ruff(lowestBit(aboveThird))) return true;
+    while (groups[0].tops)
+      if (ruff(lowestBit(groups[0].tops))) return true;
     return false;
   };
-  const SuitMask thirds = cardsHeld(position, third, suit);
-  const bool thirdRuffs = !thirds && cardsHeld(position, third, 0);
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);
   const SuitMask partnerTrumps = cardsHeld(position, fourth, 0);
