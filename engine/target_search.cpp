@@ -208,17 +208,22 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
-  // his: they are worth more later.
+  // his: they are worth more later. When the third hand can overruff, the lowest ruff above
+  // his trumps comes first.
+  const SuitMask thirds = cardsHeld(position, third, suit);
+  const SuitMask thirdTrumps = cardsHeld(position, third, 0);
+  const bool thirdRuffs = !thirds && thirdTrumps;
+  const auto ruff = [&](SuitMask card) {
+    return tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub);
+  };
   const auto ruffs = [&] {
-    while (groups[0].tops) {
-      const SuitMask card = lowestBit(groups[0].tops);
-      if (tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub))
-        return true;
-    }
+    const SuitMask aboveThird =
+        thirdRuffs ? groups[0].tops & ranksAbove(highestBit(thirdTrumps)) : 0;
+    if (aboveThird && ruff(lowestBit(aboveThird))) return true;
+    while (groups[0].tops)
+      if (ruff(lowestBit(groups[0].tops))) return true;
     return false;
   };
-  const SuitMask thirds = cardsHeld(position, third, suit);
-  const bool thirdRuffs = !thirds && cardsHeld(position, third, 0);
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);
   const SuitMask partnerTrumps = cardsHeld(position, fourth, 0);
@@ -267,10 +272,11 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
     // unless that card is his only one.
     if (!cover && leaderShort && thirdHasChoice && !holdsTop(fourths, leadCard) && play(cheapest))
       return true;
-  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice) {
+  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice &&
+             clearLowestBit(fourths)) {
     // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
     // leader holds at most one more card of, that winner draws the third hand's high card
-    // under partner's; a singleton comes down anyway.
+    // under partner's; a singleton, the third hand's or partner's, comes down anyway.
     if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
