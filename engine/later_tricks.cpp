@@ -115,8 +115,7 @@ int masterTrumpTakesTarget(const SearchPosition& position, Seat mover, const Sea
                            const Targets& targets, IrrelevantRanks& out) {
   if (!position.trumpsActive || !position.inPlay[0]) return -1;
   SuitMask top = highestBit(position.inPlay[0]);
-  Seat holder = mover;
-  while (!(position.holdings[holder * 4] & top)) holder = nextSeat(holder);
+  const Seat holder = dealtHolder(position, 0, top);
   const Side side = sideOf(holder);
   // The holder's run of top trumps, one trick each.
   const SuitMask held = cardsHeld(position, holder, 0);
