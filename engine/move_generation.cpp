@@ -69,7 +69,7 @@ SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, LengthSignature l
 }
 
 SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,
-                             bool needMost) {
+                             bool needMost, int ownLastLead) {
   const Seat leftHand = nextSeat(leader);
   const Seat partner = partnerOf(leader);
   const Seat rightHand = nextSeat(partner);
@@ -82,14 +82,23 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
   };
 
   int score[4];
-  // Draw trumps when the opponents have some; cash them when partner cannot help.
+  // Draw trumps when the opponents have some, the more while both have some, as a round
+  // then draws two, and the more again when our master trump keeps the lead. Without
+  // partner's help the leader cashes them when no opponent is longer, else leads them only
+  // before a suit an opponent ruffs.
   const int maxOpponent = std::max(length(leftHand, 0), length(rightHand, 0));
-  if (maxOpponent == 0)
+  if (maxOpponent == 0) {
     score[0] = 0;
-  else if (length(partner, 0) == 0)
-    score[0] = length(leader, 0) >= maxOpponent ? 100 : 0;
-  else
-    score[0] = 50 - maxOpponent + (length(partner, 0) > 1 ? 2 : 0);
+  } else if (length(partner, 0) == 0) {
+    score[0] = length(leader, 0) >= maxOpponent ? 100 : 40;
+  } else {
+    score[0] = 48 - maxOpponent + (length(partner, 0) > 1 ? 2 : 0);
+    if (length(leftHand, 0) > 0 && length(rightHand, 0) > 0) {
+      const SuitMask ours = cardsHeld(position, leader, 0) | cardsHeld(position, partner, 0);
+      const SuitMask theirs = cardsHeld(position, leftHand, 0) | cardsHeld(position, rightHand, 0);
+      score[0] += holdsTop(ours, theirs) ? 4 : 3;
+    }
+  }
 
   for (int suit = 1; suit < 4; ++suit) {
     // A master on our side comes first, best in partner's hand as an entry (the leader's own
@@ -105,8 +114,10 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
       score[suit] += holdsTop(partners, mine | theirs) ? 5 : needMost ? 2 : 4;
       if (lastCardWithTrumps(leftHand, suit) || lastCardWithTrumps(rightHand, suit))
         score[suit] += 2;
+      // Partner, void, must ruff our winner or throw a card on it.
+      if (voidWithTrumps(partner, suit)) score[suit] -= 1;
     } else if (voidWithTrumps(partner, suit)) {
-      score[suit] += 2;
+      score[suit] += 1;
     }
     if (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit)) score[suit] -= 15;
     // A suit only our side holds keeps its winners for later, as in notrump.
@@ -126,20 +137,26 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
     if (theirMaster && holder[1] == LEADER && (holder[2] == LEADER || holder[2] == PARTNER))
       score[suit] += 2;
   }
+  // A leader who has just won his own lead mostly goes on cashing or setting up that suit.
+  if (ownLastLead >= 0) score[ownLastLead] += 2;
+  // Of suits that score the same, the one our side holds fewer cards of comes first.
+  for (int suit = 0; suit < 4; ++suit)
+    score[suit] = 32 * score[suit] - length(leader, suit) - length(partner, suit);
   return orderByScore(score);
 }
 
 }  // namespace
 
 SuitOrder rankLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,
-                        int need) {
+                        int need, int ownLastLead) {
   // At a lead every hand holds one card for each trick left. needMost: the leader's side
   // needs more tricks than the opponents need.
   int left = 0;
   for (int suit = 0; suit < 4; ++suit) left += suitLength(lengths, leader, suit);
   const bool needMost = 2 * need > left + 1;
-  return position.trumpsActive ? rankTrumpLeadSuits(position, lengths, leader, needMost)
-                               : rankNotrumpLeadSuits(position, lengths, leader, needMost);
+  return position.trumpsActive
+             ? rankTrumpLeadSuits(position, lengths, leader, needMost, ownLastLead)
+             : rankNotrumpLeadSuits(position, lengths, leader, needMost);
 }
 
 }  // namespace tricklet

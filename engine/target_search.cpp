@@ -29,7 +29,8 @@ class TargetSearch {
     if (engine.compression.useHoldings(position)) engine.failedProofs.forget();
   }
 
-  Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant);
+  // ownLastLead: the suit leader led to the trick he has just won, or -1.
+  Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant, int ownLastLead);
   Side searchFollow(Targets targets, const SearchTrick& trick, Seat mover,
                     IrrelevantRanks& irrelevant);
   Side afterCard(Targets targets, const SearchTrick& trick, Seat mover,
@@ -91,7 +92,8 @@ void TargetSearch<HOOKS>::storeInTable(const IrrelevantRanks& irrelevant, Length
 }
 
 template <unsigned HOOKS>
-Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant) {
+Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant,
+                                     int ownLastLead) {
   assert(targets[0] >= 1 && targets[1] >= 1);
   assert(targets[0] + targets[1] == tricksLeft(position, 0) + 1);
   const Side side = sideOf(leader);
@@ -127,7 +129,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // time in turn.
   SuitGroups groups[4];
   findGroupsAllSuits(position, 0, leader, groups);
-  const SuitOrder order = rankLeadSuits(position, signature, leader, targets[side]);
+  const SuitOrder order = rankLeadSuits(position, signature, leader, targets[side], ownLastLead);
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;
@@ -531,7 +533,8 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
     --targets[winnerSide];
     SuitMask save[4];
     engine.compression.compressRanks(position, save);
-    result = searchLead(targets, winner, irrelevant);
+    // mover, the seat after the fourth card, led the trick.
+    result = searchLead(targets, winner, irrelevant, winner == mover ? trick.ledSuit : -1);
     expandIrrelevantRanks(position, irrelevant, save);
   }
 
@@ -544,7 +547,7 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
 
 template <unsigned HOOKS>
 Side searchLead(Engine& engine, Targets targets, Seat leader, IrrelevantRanks& irrelevant) {
-  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant);
+  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant, -1);
 }
 
 template <unsigned HOOKS>

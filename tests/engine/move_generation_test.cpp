@@ -89,8 +89,9 @@ TEST(FindGroupsAllSuits, UsesTheExtraCardOnlyForSuitZero) {
   EXPECT_EQ(groups[2].tops, 0u);
 }
 
-SuitOrder leadOrder(const SearchPosition& position, Seat leader, int need = 1) {
-  return rankLeadSuits(position, lengthSignature(position), leader, need);
+SuitOrder leadOrder(const SearchPosition& position, Seat leader, int need = 1,
+                    int ownLastLead = -1) {
+  return rankLeadSuits(position, lengthSignature(position), leader, need, ownLastLead);
 }
 
 TEST(RankLeadSuits, NotrumpScoresWhereTheCardsSit) {
@@ -140,45 +141,76 @@ TEST(TopsSequence, TheNextCardInPlayBelowTheHighestIsTheSeats) {
 
 TEST(RankLeadSuits, TrumpScores) {
   // The opponents hold no trumps: trumps score 0 and come last; partner's ruff counts for
-  // clubs (52), hearts and diamonds score 50.
+  // clubs (51), hearts and diamonds score 50.
   EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", ".3.3.5", "Q.4.4.", ".5.5.3", true), WEST),
             (SuitOrder{3, 1, 2, 0}));
   // Partner has no trumps and the leader is as long as either opponent: trumps score 100.
+  // When North is longer, 40: after the plain suits, before clubs, which North ruffs (35).
   EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", "Q.3.3.3", ".4.4.54", "JT.5.5.", true), WEST)[0],
             0);
+  EXPECT_EQ(leadOrder(positionFromHands("A.2.2.2", "43.3.3.", ".4.4.4", "5.5.5.5", true), WEST),
+            (SuitOrder{1, 2, 0, 3}));
   // Both opponents void in diamonds with trumps: 54 - 15 for the ruff, marked down once, not
-  // twice, - 8 for a suit only our side holds = 31, after trumps (48); hearts and clubs 56,
-  // West's masters before North ruffs them.
+  // twice, - 8 for a suit only our side holds = 31, after trumps (49); clubs 56 and hearts
+  // 55, where partner, void, must ruff the ace or throw a card on it: West's masters before
+  // North ruffs them.
   EXPECT_EQ(leadOrder(positionFromHands("2.A.K.Q", "43.2..2", "5..3.3", "6.3..4", true), WEST),
-            (SuitOrder{1, 3, 0, 2}));
+            (SuitOrder{3, 1, 0, 2}));
+  // Trumps, with partner's two: 48 - 1 for the longest opponent + 2, and 4 more while both
+  // opponents hold some and our side the master trump, before the plain suits (50); after
+  // them when one has none.
+  EXPECT_EQ(leadOrder(positionFromHands("A.2.2.2", "3.3.3.3", "54.4.4.4", "6.5.5.5", true), WEST),
+            (SuitOrder{0, 1, 2, 3}));
+  EXPECT_EQ(leadOrder(positionFromHands("A.2.2.2", "3.3.3.3", "54.4.4.4", ".5.5.5", true), WEST),
+            (SuitOrder{1, 2, 3, 0}));
+  // With partner's one trump 51 over our master trump; 50 under South's, which ties the plain
+  // suits and goes after them for our three trumps.
+  EXPECT_EQ(leadOrder(positionFromHands("A2.2.2.2", "3.3.3.3", "5.4.4.4", "4.5.5.5", true), WEST),
+            (SuitOrder{0, 1, 2, 3}));
+  EXPECT_EQ(leadOrder(positionFromHands("42.2.2.2", "3.3.3.3", "5.4.4.4", "A.5.5.5", true), WEST),
+            (SuitOrder{1, 2, 3, 0}));
 }
 
 TEST(RankLeadSuits, TrumpTiming) {
   // A master comes before the master of a suit an opponent can still follow twice, once that
   // opponent is down to his last card of it with trumps left.
-  EXPECT_EQ(
-      leadOrder(positionFromHands("2.A2.A2.3", "3.K3.K.4", "4.4.3.5", "5.65.4.7", true), WEST),
-      (SuitOrder{2, 1, 3, 0}));
-  // Only the side needing most of the 7 tricks leads its singleton first, for a ruff next
-  // round.
+  EXPECT_EQ(leadOrder(positionFromHands("2.A2.A2.3", "3.K3.K.4", "4.4.3.5", ".65.4.7", true), WEST),
+            (SuitOrder{2, 1, 3, 0}));
+  // Only the side needing most of the tricks leads its singleton first, for a ruff next
+  // round; partner's two clubs make our side as long in clubs as in the other suits.
   const SearchPosition singleton =
-      positionFromHands("AK.32.54.2", "Q.A.A.A", "J.K.K.K", "T.Q.Q.Q", true);
+      positionFromHands("AK.32.54.2", "Q.A.A.A", "J.K.K.K3", "T.Q.Q.Q", true);
   EXPECT_EQ(leadOrder(singleton, WEST, 1), (SuitOrder{1, 2, 3, 0}));
   EXPECT_EQ(leadOrder(singleton, WEST, 5), (SuitOrder{3, 1, 2, 0}));
 }
 
 TEST(RankLeadSuits, TrumpTopCards) {
-  // Diamonds first: East's AQ behind North's king. Hearts last (48): West's king in front of
-  // South's ace. Clubs (50) before trumps (49).
+  // Diamonds first: East's AQ behind North's king. Hearts (48): West's king in front of
+  // South's ace. Clubs (50) before them, trumps (47) last.
   EXPECT_EQ(
-      leadOrder(positionFromHands("2.K2.2.2", "3.3.K3.AK", "4.4.AQ.3", "5.AQ.4.4", true), WEST),
-      (SuitOrder{2, 3, 0, 1}));
-  // East's king behind North's ace puts hearts (53) before East's diamond ruff (52).
-  EXPECT_EQ(leadOrder(positionFromHands("2.2.2.2", "3.A3.3.A3", "4.K4..4", "5.5.4.5", true), WEST),
+      leadOrder(positionFromHands("2.K2.2.2", "3.3.K3.AK", "4.4.AQ.3", ".AQ.4.4", true), WEST),
+      (SuitOrder{2, 3, 1, 0}));
+  // East's king behind North's ace puts hearts (53) before East's diamond ruff (51).
+  EXPECT_EQ(leadOrder(positionFromHands("2.2.2.2", "3.A3.3.A3", "4.K4..4", ".5.4.5", true), WEST),
             (SuitOrder{1, 2, 3, 0}));
   // West's KQ under North's ace: clubs (52) before the plain suits.
-  EXPECT_EQ(leadOrder(positionFromHands("2.2.2.KQ", "3.3.3.A3", "4.4.4.4", "5.5.5.5", true), WEST),
+  EXPECT_EQ(leadOrder(positionFromHands("2.2.2.KQ", "3.3.3.A3", "4.4.4.4", ".5.5.5", true), WEST),
             (SuitOrder{3, 1, 2, 0}));
+}
+
+TEST(RankLeadSuits, TrumpTieBreaksAndTheLeadersOwnSuit) {
+  // Every side suit scores 50 and trumps 49; the suit West led to the trick he has just won
+  // gains 2, in notrump nothing.
+  const SearchPosition even = positionFromHands("A.2.2.2", "3.3.3.3", "54.4.4.4", ".5.5.5", true);
+  EXPECT_EQ(leadOrder(even, WEST), (SuitOrder{1, 2, 3, 0}));
+  EXPECT_EQ(leadOrder(even, WEST, 1, 3), (SuitOrder{3, 1, 2, 0}));
+  EXPECT_EQ(leadOrder(even, WEST, 1, 0), (SuitOrder{0, 1, 2, 3}));
+  const SearchPosition notrump =
+      positionFromHands("2.2.2.2", "K3.K3.3.3", "AQ.4.4.4", "4.AQ.54.5", false);
+  EXPECT_EQ(leadOrder(notrump, WEST, 1, 1), leadOrder(notrump, WEST));
+  // Of the suits at 50, hearts, where our side holds three cards, come after the others.
+  EXPECT_EQ(leadOrder(positionFromHands("A.32.2.2", "3.4.3.3", "4.5.4.4", ".6.5.5", true), WEST),
+            (SuitOrder{2, 3, 1, 0}));
 }
 
 }  // namespace
