@@ -12,11 +12,11 @@ namespace tricklet {
 
 namespace {
 
-// One opponent of seat holds as many cards of suit above seat's cards as seat holds, so that
-// they seldom take a trick.
-bool opponentBeatsEveryCard(const SearchPosition& position, Seat seat, int suit, SuitMask cards) {
+// One opponent of seat holds as many cards of suit above seat's cards (length of them) as
+// seat holds, so that they seldom take a trick.
+bool opponentBeatsEveryCard(const SearchPosition& position, Seat seat, int suit, SuitMask cards,
+                            int length) {
   const SuitMask above = ranksAbove(highestBit(cards));
-  const int length = bitCount(cards);
   return bitCount(cardsHeld(position, nextSeat(seat), suit) & above) >= length ||
          bitCount(cardsHeld(position, nextSeat(partnerOf(seat)), suit) & above) >= length;
 }
@@ -440,9 +440,9 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   int suits = 0;
   for (int suit = firstSuit; suit < 4; ++suit) {
     const SuitMask mine = cardsHeld(position, mover, suit);
-    lengths[suit] =
-        suitLength(handLengths, mover, suit) + (suitLength(handLengths, partner, suit) ? 0 : 1);
-    if (mine && opponentBeatsEveryCard(position, mover, suit, mine)) ++lengths[suit];
+    const int length = suitLength(handLengths, mover, suit);
+    lengths[suit] = length + (suitLength(handLengths, partner, suit) ? 0 : 1);
+    if (mine && opponentBeatsEveryCard(position, mover, suit, mine, length)) ++lengths[suit];
     const bool singleton = mine && !clearLowestBit(mine);
     if (singleton && holdsTop(mine, position.inPlay[suit] & ~mine)) lengths[suit] -= 2;
     if (singleton && trumps) ++lengths[suit];
