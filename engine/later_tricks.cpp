@@ -81,6 +81,8 @@ int laterTricks(const SearchPosition& position, LengthSignature lengths, Seat le
 
 int lastCardTakesTarget(const SearchPosition& position, Seat mover, const SearchTrick& trick,
                         const Targets& targets, IrrelevantRanks& out) {
+  // Mostly both sides need more than this trick, which settles it before the cards are read.
+  if (targets[0] != 1 && targets[1] != 1) return -1;
   const int led = trick.ledSuit;
   const bool partnerWins = trick.winningSeat == partnerOf(mover);
   const SuitMask mine = cardsHeld(position, mover, led);
@@ -107,6 +109,40 @@ int lastCardTakesTarget(const SearchPosition& position, Seat mover, const Search
   markTrickWinner(after, out);
   if (!mine && !partnerWins && trick.trumpsInTrick) out[0] &= ranksBelow(after.winningRankBit);
   return winnerSide;
+}
+
+int masterTrumpTakesTarget(const SearchPosition& position, Seat mover, const SearchTrick& trick,
+                           const Targets& targets, IrrelevantRanks& out) {
+  if (!position.trumpsActive || !position.inPlay[0]) return -1;
+  SuitMask top = highestBit(position.inPlay[0]);
+  Seat holder = mover;
+  while (!(position.holdings[holder * 4] & top)) holder = nextSeat(holder);
+  const Side side = sideOf(holder);
+  // The holder's run of top trumps, one trick each.
+  const SuitMask held = cardsHeld(position, holder, 0);
+  SuitMask run = top;
+  for (int needed = targets[side] - 1; needed > 0; --needed) {
+    const SuitMask below = position.inPlay[0] & ranksBelow(top);
+    if (!below || !(highestBit(below) & held)) return -1;
+    top = highestBit(below);
+    run |= top;
+  }
+  // A higher trump already in the trick takes a top trump only when its holder still has
+  // to play and holds no other card it may play.
+  const bool higherInTrick =
+      (trick.ledSuit == 0 || trick.trumpsInTrick > 0) && trick.winningRankBit > top;
+  const bool holderToPlay = ((holder - mover) & 3) < 4 - trick.cardsPlayed;
+  if (higherInTrick && holderToPlay) {
+    const SuitMask others = held & ~run;
+    const bool spare = trick.ledSuit == 0
+                           ? others != 0
+                           : (others | cardsHeld(position, holder, 1) |
+                              cardsHeld(position, holder, 2) | cardsHeld(position, holder, 3)) != 0;
+    if (!spare) return -1;
+  }
+  out = allIrrelevant();
+  out[0] = ranksBelow(top);
+  return side;
 }
 
 }  // namespace tricklet

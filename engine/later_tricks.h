@@ -1,7 +1,8 @@
 // The counterpart of the quick tricks: tricks the side not on lead surely takes whatever the
 // leader does, which fail the leader's side's target before any lead is tried, the trump
-// tricks either side takes by length alone, and the last trick a side needs when the fourth
-// hand's card decides it. Counting, never searching; a 0 proves nothing.
+// tricks either side takes by length alone or by its top trumps during a trick, and the last
+// trick a side needs when the fourth hand's card decides it. Counting, never searching; a 0
+// proves nothing.
 #pragma once
 
 #include "engine/search_types.h"
@@ -34,5 +35,11 @@ inline int trumpLengthTricks(const SearchPosition& position, LengthSignature len
 // it takes the trick whatever mover plays. Fills out only with a side.
 int lastCardTakesTarget(const SearchPosition& position, Seat mover, const SearchTrick& trick,
                         const Targets& targets, IrrelevantRanks& out);
+
+// The side (or -1) one of whose hands holds as many of the highest trumps in play as the
+// side needs tricks: each takes a trick whenever it is played. mover is the next to play to
+// trick. Fills out only with a side.
+int masterTrumpTakesTarget(const SearchPosition& position, Seat mover, const SearchTrick& trick,
+                           const Targets& targets, IrrelevantRanks& out);
 
 }  // namespace tricklet

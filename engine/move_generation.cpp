@@ -139,8 +139,8 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
 
 SuitOrder rankLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,
                         int need) {
-  // The leader's side needs more tricks than the opponents need.
-  // At a lead every hand holds one card for each trick left.
+  // At a lead every hand holds one card for each trick left. needMost: the leader's side
+  // needs more tricks than the opponents need.
   int left = 0;
   for (int suit = 0; suit < 4; ++suit) left += suitLength(lengths, leader, suit);
   const bool needMost = 2 * need > left + 1;

@@ -15,32 +15,49 @@ struct SuitGroups {
   SuitMask bottoms;
 };
 
-// Two suits' ranks in reverse order at once, a's in bits 0..12 and b's in bits 16..28.
-constexpr std::uint32_t reversedRankPair(SuitMask a, SuitMask b) {
-  std::uint32_t x = a | b << 16;
+// Two suits side by side in one word, in bits 0..12 and 16..28, so that the group finding
+// below works on both at once.
+constexpr std::uint32_t LANE_RANKS = ALL_RANKS | ALL_RANKS << 16;
+
+// Each lane's ranks in reverse order.
+constexpr std::uint32_t reversedRanks(std::uint32_t x) {
   x = (x >> 1 & 0x55555555u) | (x & 0x55555555u) << 1;
   x = (x >> 2 & 0x33333333u) | (x & 0x33333333u) << 2;
   x = (x >> 4 & 0x0F0F0F0Fu) | (x & 0x0F0F0F0Fu) << 4;
   x = (x >> 8 & 0x00FF00FFu) | (x & 0x00FF00FFu) << 8;
-  return x >> 3 & (ALL_RANKS | ALL_RANKS << 16);
+  return x >> 3 & LANE_RANKS;
 }
 
-// The cards of mine that no other card of mine follows upward before a card of separators:
-// a carry runs up through the gaps above each separator (and above the bottom edge) to the
-// first card above them, which is such a card when it is mine.
-constexpr SuitMask lowestOfGroups(SuitMask mine, SuitMask separators) {
-  const SuitMask gaps = ALL_RANKS & ~(mine | separators);
-  const SuitMask aboveSeparators = separators << 1 | 1;
+// Per lane, the cards of mine that no other card of mine follows upward before a card of
+// separators: a carry runs up through the gaps above each separator (and above the bottom
+// edge) to the first card above them, which is such a card when it is mine. A carry ends
+// in its lane, whose top bits are never gaps.
+constexpr std::uint32_t lowestOfGroups(std::uint32_t mine, std::uint32_t separators) {
+  const std::uint32_t gaps = LANE_RANKS & ~(mine | separators);
+  const std::uint32_t aboveSeparators = separators << 1 | 0x00010001u;
   return mine & (aboveSeparators | ((gaps + (aboveSeparators & gaps)) & ~gaps));
 }
 
 // The groups of mine, separated by the cards of separators (disjoint from mine); the other
 // ranks are gaps that separate nothing. Without a loop over the groups, whose branches the
-// machine cannot predict: the tops are the bottoms in reverse rank order.
+// machine cannot predict: the bottoms by lowestOfGroups, and the tops the same in reverse
+// rank order, side by side with them.
 constexpr SuitGroups groupsOf(SuitMask mine, SuitMask separators) {
-  const std::uint32_t reversed = reversedRankPair(mine, separators);
-  const SuitMask reversedTops = lowestOfGroups(reversed & ALL_RANKS, reversed >> 16);
-  return {reversedRankPair(reversedTops, 0), lowestOfGroups(mine, separators)};
+  const std::uint32_t reversed = reversedRanks(mine | separators << 16);
+  const std::uint32_t lowest =
+      lowestOfGroups(mine | reversed << 16, separators | (reversed & ~ALL_RANKS));
+  return {reversedRanks(lowest) >> 16, lowest & ALL_RANKS};
+}
+
+// groupsOf for two suits at once.
+constexpr void groupsOfPair(SuitMask mine0, SuitMask separators0, SuitMask mine1,
+                            SuitMask separators1, SuitGroups& groups0, SuitGroups& groups1) {
+  const std::uint32_t mine = mine0 | mine1 << 16, separators = separators0 | separators1 << 16;
+  const std::uint32_t bottoms = lowestOfGroups(mine, separators);
+  const std::uint32_t tops =
+      reversedRanks(lowestOfGroups(reversedRanks(mine), reversedRanks(separators)));
+  groups0 = {tops & ALL_RANKS, bottoms & ALL_RANKS};
+  groups1 = {tops >> 16, bottoms >> 16};
 }
 
 // The groups of seat's cards in suit, separated by the other seats' cards in play and by
@@ -53,8 +70,13 @@ inline SuitGroups findGroups(const SearchPosition& position, int suit, Seat seat
 // findGroups for suit 0 with extra0 and for suits 1..3 with no extra.
 inline void findGroupsAllSuits(const SearchPosition& position, SuitMask extra0, Seat seat,
                                SuitGroups groups[4]) {
-  groups[0] = findGroups(position, 0, seat, extra0);
-  for (int suit = 1; suit < 4; ++suit) groups[suit] = findGroups(position, suit, seat, 0);
+  SuitMask mine[4], separators[4];
+  for (int suit = 0; suit < 4; ++suit) {
+    mine[suit] = cardsHeld(position, seat, suit);
+    separators[suit] = position.inPlay[suit] & ~mine[suit];
+  }
+  groupsOfPair(mine[0], separators[0] | extra0, mine[1], separators[1], groups[0], groups[1]);
+  groupsOfPair(mine[2], separators[2], mine[3], separators[3], groups[2], groups[3]);
 }
 
 // The seat's highest card in suit and the next card in play below it are both the seat's:

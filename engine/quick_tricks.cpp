@@ -122,6 +122,21 @@ int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int 
 
 namespace {
 
+// With no way to partner left: when partner holds the highest trumps in play, each of them
+// still takes a trick whenever partner plays it.
+int partnersTopTrumps(const SuitMask* m, const SuitMask* left, const SuitMask* p,
+                      const SuitMask* right, int target, IrrelevantRanks relevant,
+                      IrrelevantRanks& out) {
+  SuitMask rest = m[0] | left[0] | p[0] | right[0];
+  for (; target > 0; --target) {
+    if (!rest || !(highestBit(rest) & p[0])) return 0;
+    relevant[0] &= ranksBelow(highestBit(rest));
+    rest &= ~highestBit(rest);
+  }
+  out = relevant;
+  return 1;
+}
+
 // Rounds of cashing from m's hand, crossing to partner p between them; relevant holds the
 // ranks the proof has relied on so far. Compiled apart for trumps and notrump, so that a
 // notrump proof spends no tests on ruffs.
@@ -138,7 +153,7 @@ int cashingRoundsIn(SuitMask* m, SuitMask* left, SuitMask* p, SuitMask* right, i
         return 1;
       }
     }
-    if (best < 0) return 0;
+    if (best < 0) return TRUMPS ? partnersTopTrumps(m, left, p, right, target, relevant, out) : 0;
     const int suit = best;
     if (p[suit]) {
       winWithTop(p[suit], relevant[suit]);

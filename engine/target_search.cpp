@@ -12,6 +12,15 @@ namespace tricklet {
 
 namespace {
 
+// One opponent of seat holds as many cards of suit above seat's cards as seat holds, so that
+// they seldom take a trick.
+bool opponentBeatsEveryCard(const SearchPosition& position, Seat seat, int suit, SuitMask cards) {
+  const SuitMask above = ranksAbove(highestBit(cards));
+  const int length = bitCount(cards);
+  return bitCount(cardsHeld(position, nextSeat(seat), suit) & above) >= length ||
+         bitCount(cardsHeld(position, nextSeat(partnerOf(seat)), suit) & above) >= length;
+}
+
 template <unsigned HOOKS>
 class TargetSearch {
  public:
@@ -117,7 +126,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // 4. Leads: one card of every suit first, then the rest from the highest down, a suit at a
   // time in turn.
   SuitGroups groups[4];
-  for (int suit = 0; suit < 4; ++suit) groups[suit] = findGroups(position, suit, leader, 0);
+  findGroupsAllSuits(position, 0, leader, groups);
   const SuitOrder order = rankLeadSuits(position, signature, leader, targets[side]);
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
@@ -157,7 +166,14 @@ bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, S
   const Side secondSide = sideOf(second);
   IrrelevantRanks sub = allIrrelevant();
   bool secondWins;
-  if (QUICK_TRICKS && quickTricks(position, second, card, suit, targets[secondSide], sub))
+  int proven = -1;
+  if (QUICK_TRICKS) {
+    const SearchTrick led{1, suit, leader, card, 0, 0};
+    proven = masterTrumpTakesTarget(position, second, led, targets, sub);
+  }
+  if (proven >= 0)
+    secondWins = proven == secondSide;
+  else if (QUICK_TRICKS && quickTricks(position, second, card, suit, targets[secondSide], sub))
     secondWins = true;
   else
     secondWins = secondHandAnswers(card, suit, leader, targets, sub);
@@ -225,31 +241,34 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
                    irrelevant);
   };
   // 1. Win cheaply, unless the third hand can beat that card: then a card above all of the
-  // third hand's wins when partner cannot take the trick, or, short of one, the cheapest
-  // winner draws one of two or more higher cards of the third hand's when partner can neither
-  // follow nor ruff; else the ducks come first. They also come first when the trick is
-  // partner's anyway: the third hand can only discard and partner beats the lead, or partner
-  // holds two cards above the lead and the third hand's.
+  // third hand's wins when partner cannot take the trick; else the ducks come first. They
+  // also come first when the trick is partner's anyway: the third hand can only discard and
+  // partner beats the lead, or partner holds two cards above the lead and the third hand's,
+  // or no other cards.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
+  const bool leaderShort = !clearLowestBit(cardsHeld(position, led.winningSeat, suit));
+  const bool thirdHasChoice = clearLowestBit(thirds) != 0;
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
   if (cheapest && !holdsTop(thirds, cheapest)) {
     const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
     const SuitMask partnerWinners = fourths & ranksAbove(highestBit(thirds | leadCard));
-    const bool partnersTrick =
-        (thirdDiscards && holdsTop(fourths, leadCard)) || clearLowestBit(partnerWinners);
+    const bool partnersTrick = (thirdDiscards && holdsTop(fourths, leadCard)) ||
+                               clearLowestBit(partnerWinners) ||
+                               (partnerWinners && partnerWinners == fourths);
     if (!partnersTrick && play(cheapest)) return true;
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
-    const bool partnerOut =
-        !fourths && !(position.trumpsActive && cardsHeld(position, partnerOf(second), 0));
-    const bool drawsHighCard = partnerOut && clearLowestBit(thirds & ranksAbove(cheapest));
-    if (cover ? play(cover) : drawsHighCard && play(cheapest)) return true;
-  } else if (cheapest && !(position.trumpsActive && suit == 0) &&
-             !clearLowestBit(cardsHeld(position, led.winningSeat, suit))) {
+    if (cover && play(cover)) return true;
+    // No cover, and partner cannot beat the lead either: when the leader holds at most one
+    // more card of the suit, our cheapest winner still makes the third hand spend a high card,
+    // unless that card is his only one.
+    if (!cover && leaderShort && thirdHasChoice && !holdsTop(fourths, leadCard) && play(cheapest))
+      return true;
+  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice) {
     // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
     // leader holds at most one more card of, that winner draws the third hand's high card
-    // under partner's.
+    // under partner's; a singleton comes down anyway.
     if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
@@ -275,7 +294,12 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   // plays after the mover: a card that does not beat their winner fails for sure.
   const bool opponentsNeedThis = trick.cardsPlayed >= 2 && opponentWins && targets[1 - side] == 1;
 
-  // 1. Second hand from the driver: sure tricks after the lead.
+  // 1. A side whose top trumps in one hand are its target.
+  if (QUICK_TRICKS) {
+    const int proven = masterTrumpTakesTarget(position, mover, trick, targets, irrelevant);
+    if (proven >= 0) return proven;
+  }
+  // 1a. Second hand from the driver: sure tricks after the lead.
   if (QUICK_TRICKS && trick.cardsPlayed == 1 &&
       quickTricks(position, mover, winner, led, targets[side], irrelevant))
     return side;
@@ -396,15 +420,24 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
                                       Seat next, IrrelevantRanks& irrelevant) {
   // First the lowest card of each suit, the longest suit first: a long suit spares the
   // guards and winners of the short ones. A suit that partner is void in counts one card
-  // longer, as its cards serve only the mover. Ties keep the lower suit first.
+  // longer, as its cards serve only the mover, and so does one where an opponent can beat
+  // every card of the mover's. A bare master, a trick unless ruffed, counts two cards
+  // shorter; a singleton of a hand with trumps one longer, its discard leaving a void to
+  // ruff in. Ties keep the lower suit first.
   const Seat mover = partnerOf(nextSeat(next));
   const Seat partner = partnerOf(mover);
+  const bool trumps = position.trumpsActive && cardsHeld(position, mover, 0);
   int order[4];
   int lengths[4];
   int suits = 0;
   for (int suit = firstSuit; suit < 4; ++suit) {
+    const SuitMask mine = cardsHeld(position, mover, suit);
     lengths[suit] =
-        bitCount(cardsHeld(position, mover, suit)) + (cardsHeld(position, partner, suit) ? 0 : 1);
+        suitLength(handLengths, mover, suit) + (suitLength(handLengths, partner, suit) ? 0 : 1);
+    if (mine && opponentBeatsEveryCard(position, mover, suit, mine)) ++lengths[suit];
+    const bool singleton = mine && !clearLowestBit(mine);
+    if (singleton && holdsTop(mine, position.inPlay[suit] & ~mine)) lengths[suit] -= 2;
+    if (singleton && trumps) ++lengths[suit];
     int at = suits++;
     for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;

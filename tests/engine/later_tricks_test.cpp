@@ -140,6 +140,68 @@ TEST(LastCardTakesTarget, SettlesTheTrickThatIsTheTarget) {
   }
 }
 
+struct MasterTrumpCase {
+  const char* name;
+  const char* hands[4];  // West, North, East, South; West led, North to play
+  SearchTrick trick;
+  Targets targets;  // West-East, North-South
+  int proven;
+  const char* lowestRelied;  // the lowest trump the proof relies on
+};
+
+const MasterTrumpCase MASTER_TRUMP_CASES[] = {
+    {"South's ace takes the last trick needed",
+     {"..2.", ".3.3.", ".4.5.", "A..4."},
+     {1, 1, WEST, H_KING, 0, 0},
+     {2, 1},
+     NORTH_SOUTH,
+     "A"},
+    {"one trump for two tricks",
+     {"..2.", ".3.3.", ".4.5.", "A..4."},
+     {1, 1, WEST, H_KING, 0, 0},
+     {1, 2},
+     -1,
+     ""},
+    {"South's ace and king",
+     {"..2.", ".3.3.", ".4.5.", "AK..."},
+     {1, 1, WEST, H_KING, 0, 0},
+     {1, 2},
+     NORTH_SOUTH,
+     "K"},
+    {"East's king breaks the run",
+     {"..2.", ".3.3.", "K.5..", "A..4."},
+     {1, 1, WEST, H_KING, 0, 0},
+     {1, 2},
+     -1,
+     ""},
+    {"North has to play its king under the ace led",
+     {"..2.", "K.3..", ".4.5.", "..4.3"},
+     {1, 0, WEST, TOP_RANK_BIT, 1, 0},
+     {2, 1},
+     -1,
+     ""},
+    {"North keeps its king for later",
+     {"..2.", "K2...", ".4.5.", "..4.3"},
+     {1, 0, WEST, TOP_RANK_BIT, 1, 0},
+     {2, 1},
+     NORTH_SOUTH,
+     "K"},
+};
+
+TEST(MasterTrumpTakesTarget, CountsTheTopTrumpsOfOneHand) {
+  for (const MasterTrumpCase& c : MASTER_TRUMP_CASES) {
+    SearchPosition position =
+        positionFromHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3], true);
+    IrrelevantRanks out = {1, 1, 1, 1};
+    EXPECT_EQ(masterTrumpTakesTarget(position, NORTH, c.trick, c.targets, out), c.proven) << c.name;
+    const IrrelevantRanks expected =
+        c.proven < 0
+            ? IrrelevantRanks{1, 1, 1, 1}
+            : IrrelevantRanks{ranksBelow(ranks(c.lowestRelied)), ALL_RANKS, ALL_RANKS, ALL_RANKS};
+    EXPECT_EQ(out, expected) << c.name;
+  }
+}
+
 TEST(TrumpLengthTricks, CountsTheSurplusOfTheLongerTrumpHolding) {
   // East's four trumps against three: one trick, whatever the ranks.
   SearchPosition position = positionFromHands("...", "AK...", "5432...", "Q...", true);

@@ -65,6 +65,14 @@ TEST(GroupsOf, AgreesWithAWalkDownTheRanksEverywhere) {
     const SuitGroups groups = groupsOf(mine, separators);
     ASSERT_EQ(groups.tops, tops) << mine << " " << separators;
     ASSERT_EQ(groups.bottoms, bottoms) << mine << " " << separators;
+    // Two suits at once, the other one with the roles swapped: neither may disturb the other.
+    SuitGroups first, second;
+    groupsOfPair(separators, mine, mine, separators, first, second);
+    ASSERT_EQ(second.tops, tops) << mine << " " << separators;
+    ASSERT_EQ(second.bottoms, bottoms) << mine << " " << separators;
+    const SuitGroups swapped = groupsOf(separators, mine);
+    ASSERT_EQ(first.tops, swapped.tops) << mine << " " << separators;
+    ASSERT_EQ(first.bottoms, swapped.bottoms) << mine << " " << separators;
     int rank = 0;
     while (rank < 13 && split[rank] == 2) split[rank++] = 0;
     if (rank == 13) break;

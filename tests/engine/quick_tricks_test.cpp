@@ -119,14 +119,30 @@ const QuickCase QUICK_CASES[] = {
      2,
      1},
     {"a void partner with trumps discards side cards under the cashed tops",
-     {".2.AK.", ".A.32.", "2.43..", ".K.54."},
+     {".2.AK.", "3..32.", "2.43..", ".K.54."},
      true,
      WEST,
      "",
      0,
      2,
      1},
-    {"one more than the tops", {".2.AK.", ".A.32.", "2.43..", ".K.54."}, true, WEST, "", 0, 3, 0},
+    {"one more than the tops", {".2.AK.", "3..32.", "2.43..", ".K.54."}, true, WEST, "", 0, 3, 0},
+    {"partner's top trumps without an entry",
+     {"..32.2", "..A.AK", "AK..4.3", "..KQ.Q"},
+     true,
+     WEST,
+     "",
+     0,
+     2,
+     1},
+    {"one more than partner's top trumps",
+     {"..32.2", "..A.AK", "AK..4.3", "..KQ.Q"},
+     true,
+     WEST,
+     "",
+     0,
+     3,
+     0},
     {"the fourth hand ruffs low and cashes",
      {"..2.2", ".2.3.3", ".A.4.4", "2..A.5"},
      true,
@@ -184,6 +200,10 @@ TEST(QuickTricks, ProofKeepsOnlyTheCashedRanksRelevant) {
   ASSERT_EQ(quickTricks(position, WEST, 0, 0, 3, out), 1);
   EXPECT_EQ(out[0], ranksBelow(ranks("A")));
   EXPECT_EQ(out[1], ALL_RANKS);
+  // Partner's ace and king of trumps, reached by no entry, stay the highest trumps.
+  position = positionFromHands("..32.2", "..A.AK", "AK..4.3", "..KQ.Q", true);
+  ASSERT_EQ(quickTricks(position, WEST, 0, 0, 2, out), 1);
+  EXPECT_EQ(out, (IrrelevantRanks{ranksBelow(ranks("K")), ALL_RANKS, ALL_RANKS, ALL_RANKS}));
 }
 
 struct ThirdHandCase {
