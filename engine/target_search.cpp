@@ -12,11 +12,11 @@ namespace tricklet {
 
 namespace {
 
-// One opponent of seat holds as many cards of suit above seat's cards as seat holds, so that
-// they seldom take a trick.
-bool opponentBeatsEveryCard(const SearchPosition& position, Seat seat, int suit, SuitMask cards) {
+// One opponent of seat holds as many cards of suit above seat's cards (length of them) as
+// seat holds, so that they seldom take a trick.
+bool opponentBeatsEveryCard(const SearchPosition& position, Seat seat, int suit, SuitMask cards,
+                            int length) {
   const SuitMask above = ranksAbove(highestBit(cards));
-  const int length = bitCount(cards);
   return bitCount(cardsHeld(position, nextSeat(seat), suit) & above) >= length ||
          bitCount(cardsHeld(position, nextSeat(partnerOf(seat)), suit) & above) >= length;
 }
@@ -208,17 +208,22 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
-  // his: they are worth more later.
+  // his: they are worth more later. When the third hand can overruff, the lowest ruff above
+  // his trumps comes first.
+  const SuitMask thirds = cardsHeld(position, third, suit);
+  const SuitMask thirdTrumps = cardsHeld(position, third, 0);
+  const bool thirdRuffs = !thirds && thirdTrumps;
+  const auto ruff = [&](SuitMask card) {
+    return tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub);
+  };
   const auto ruffs = [&] {
-    while (groups[0].tops) {
-      const SuitMask card = lowestBit(groups[0].tops);
-      if (tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub))
-        return true;
-    }
+    const SuitMask aboveThird =
+        thirdRuffs ? groups[0].tops & ranksAbove(highestBit(thirdTrumps)) : 0;
+    if (aboveThird && ruff(lowestBit(aboveThird))) return true;
+    while (groups[0].tops)
+      if (ruff(lowestBit(groups[0].tops))) return true;
     return false;
   };
-  const SuitMask thirds = cardsHeld(position, third, suit);
-  const bool thirdRuffs = !thirds && cardsHeld(position, third, 0);
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);
   const SuitMask partnerTrumps = cardsHeld(position, fourth, 0);
@@ -267,10 +272,11 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
     // unless that card is his only one.
     if (!cover && leaderShort && thirdHasChoice && !holdsTop(fourths, leadCard) && play(cheapest))
       return true;
-  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice) {
+  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice &&
+             clearLowestBit(fourths)) {
     // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
     // leader holds at most one more card of, that winner draws the third hand's high card
-    // under partner's; a singleton comes down anyway.
+    // under partner's; a singleton, the third hand's or partner's, comes down anyway.
     if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
@@ -440,7 +446,7 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
     if (!mine) continue;
     const int length = suitLength(handLengths, mover, suit);
     lengths[suit] = length + (suitLength(handLengths, partner, suit) ? 0 : 1);
-    if (opponentBeatsEveryCard(position, mover, suit, mine)) ++lengths[suit];
+    if (opponentBeatsEveryCard(position, mover, suit, mine, length)) ++lengths[suit];
     const bool master = holdsTop(mine, position.inPlay[suit] & ~mine);
     if (length == 1 && master)
       lengths[suit] -= 2;
