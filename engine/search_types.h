@@ -35,7 +35,15 @@ struct SearchTrick {
   SuitMask winningRankBit;
   int followersInTrick;
   int trumpsInTrick;
+  // By bit, the sides that played the led suit (bit side) and trumps (bit 2 + side); both
+  // of each unless the trick was followed card by card from its lead.
+  std::uint8_t sidesPlayed = 0xF;
 };
+
+// The trick after its lead.
+inline SearchTrick afterLead(Seat leader, int suit, SuitMask card) {
+  return {1, suit, leader, card, 0, 0, static_cast<std::uint8_t>(1u << sideOf(leader))};
+}
 
 // The trick after a card that follows suit; it wins when the trick is unruffed and the card
 // beats the winner.
@@ -43,6 +51,7 @@ inline SearchTrick afterFollowing(const SearchTrick& trick, Seat mover, SuitMask
   SearchTrick after = trick;
   ++after.cardsPlayed;
   ++after.followersInTrick;
+  after.sidesPlayed |= 1u << sideOf(mover);
   if (trick.trumpsInTrick == 0 && card > trick.winningRankBit) {
     after.winningSeat = mover;
     after.winningRankBit = card;
@@ -55,6 +64,7 @@ inline SearchTrick afterTrump(const SearchTrick& trick, Seat mover, SuitMask car
   SearchTrick after = trick;
   ++after.cardsPlayed;
   ++after.trumpsInTrick;
+  after.sidesPlayed |= 4u << sideOf(mover);
   if (trick.trumpsInTrick == 0 || card > trick.winningRankBit) {
     after.winningSeat = mover;
     after.winningRankBit = card;
@@ -115,6 +125,17 @@ inline void markTrickWinner(const SearchTrick& trick, IrrelevantRanks& irrelevan
   const SuitMask below = ranksBelow(trick.winningRankBit);
   if (trick.trumpsInTrick == 0 && trick.followersInTrick > 0) irrelevant[trick.ledSuit] &= below;
   if (trick.trumpsInTrick >= 2) irrelevant[0] &= below;
+}
+
+// A complete trick that is the last one its winner's side needs: only the other side's cards
+// could have taken it, so the ranks matter only where that side played the led suit to an
+// unruffed trick, or trumped.
+inline void markLastNeededTrick(const SearchTrick& trick, IrrelevantRanks& irrelevant) {
+  const unsigned loser = 1u - sideOf(trick.winningSeat);
+  const SuitMask below = ranksBelow(trick.winningRankBit);
+  if (trick.trumpsInTrick == 0 && (trick.sidesPlayed >> loser & 1))
+    irrelevant[trick.ledSuit] &= below;
+  if (trick.trumpsInTrick > 0 && (trick.sidesPlayed >> (2 + loser) & 1)) irrelevant[0] &= below;
 }
 
 // For disjoint sets with a != 0: a holds a card above every card of b.

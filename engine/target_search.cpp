@@ -170,7 +170,7 @@ bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, S
   bool secondWins;
   int proven = -1;
   if (QUICK_TRICKS) {
-    const SearchTrick led{1, suit, leader, card, 0, 0};
+    const SearchTrick led = afterLead(leader, suit, card);
     proven = masterTrumpTakesTarget(position, second, led, targets, sub);
   }
   if (proven >= 0)
@@ -198,7 +198,7 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   const Seat second = nextSeat(leader);
   const Seat third = nextSeat(second);
   const Side side = sideOf(second);
-  const SearchTrick led{1, suit, leader, leadCard, 0, 0};
+  const SearchTrick led = afterLead(leader, suit, leadCard);
 
   if (cardsHeld(position, second, suit)) return secondHandFollows(led, second, targets, sub);
 
@@ -493,7 +493,7 @@ void TargetSearch<HOOKS>::markLostTrick(const SearchTrick& trickAfter, Seat next
     complete =
         fourths ? afterFollowing(trickAfter, next, lowestBit(fourths)) : afterDiscard(trickAfter);
   }
-  markTrickWinner(complete, irrelevant);
+  markLastNeededTrick(complete, irrelevant);
 }
 
 template <unsigned HOOKS>
@@ -554,10 +554,11 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
     // mover, the seat after the fourth card, led the trick.
     result = searchLead(targets, winner, irrelevant, winner == mover ? trick.ledSuit : -1);
     expandIrrelevantRanks(position, irrelevant, save);
+    // 4. The winning card must stay the highest of its suit played to the trick.
+    markTrickWinner(trick, irrelevant);
+  } else {
+    markLastNeededTrick(trick, irrelevant);
   }
-
-  // 4. The winning card must stay the highest of its suit played to the trick.
-  markTrickWinner(trick, irrelevant);
   return result;
 }
 

@@ -13,7 +13,7 @@ namespace {
 SearchTrick trickAfterCard(const Engine& engine, SuitMask card, int suit) {
   const Seat mover = engine.input.toMove;
   const SearchTrick& current = engine.input.trick;
-  if (current.cardsPlayed == 0) return {1, suit, mover, card, 0, 0};
+  if (current.cardsPlayed == 0) return afterLead(mover, suit, card);
   if (suit == current.ledSuit) return afterFollowing(current, mover, card);
   if (suit == 0 && engine.position.trumpsActive) return afterTrump(current, mover, card);
   return afterDiscard(current);
