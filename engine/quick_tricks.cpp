@@ -66,6 +66,11 @@ void discardFromLongest(SuitMask hand[4], bool trumps) {
 int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int target, int& best,
              int& entryFlag, SuitMask leftHand[4], SuitMask rightHand[4],
              IrrelevantRanks& relevant) {
+  // 0. The last trick needed, in a suit that neither opponent can follow or ruff: ours,
+  // whichever of us plays the higher card.
+  if (target == 1 && mover[suit] && !leftHand[suit] && !rightHand[suit] &&
+      !(trumps && (leftHand[0] | rightHand[0])))
+    return 0;
   // 1. Cash the suit's master cards.
   // A void partner holding trumps discards a side card, or it could take the trick.
   const bool partnerDiscards = trumps && voidWithTrumps(partner, suit);

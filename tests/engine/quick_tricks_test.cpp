@@ -167,6 +167,22 @@ const QuickCase QUICK_CASES[] = {
      1,
      2,
      1},
+    {"the last trick from a suit the opponents are void in, under partner's master",
+     {"..2.", "3...", "..A.", "...3"},
+     false,
+     WEST,
+     "",
+     0,
+     1,
+     1},
+    {"an opponent void in that suit ruffs it",
+     {"..2.", "3...", "..A.", "...3"},
+     true,
+     WEST,
+     "",
+     0,
+     1,
+     0},
     {"third hand ruffs the fourth hand's master",
      {"..2.", ".2.3.", "3..4.", ".A.2."},
      true,
@@ -204,6 +220,11 @@ TEST(QuickTricks, ProofKeepsOnlyTheCashedRanksRelevant) {
   position = positionFromHands("..32.2", "..A.AK", "AK..4.3", "..KQ.Q", true);
   ASSERT_EQ(quickTricks(position, WEST, 0, 0, 2, out), 1);
   EXPECT_EQ(out, (IrrelevantRanks{ranksBelow(ranks("K")), ALL_RANKS, ALL_RANKS, ALL_RANKS}));
+  // The last trick needed, in a suit the opponents can neither follow nor ruff: whoever of
+  // us wins it, no rank matters.
+  position = positionFromHands("..2.", "3...", "..A.", "...3", false);
+  ASSERT_EQ(quickTricks(position, WEST, 0, 0, 1, out), 1);
+  EXPECT_EQ(out, allIrrelevant());
 }
 
 struct ThirdHandCase {
@@ -270,6 +291,11 @@ TEST(ThirdHandQuickTricks, CountsSureTricksFromTheTrickInProgress) {
   IrrelevantRanks out = allIrrelevant();
   ASSERT_EQ(thirdHandQuickTricks(position, EAST, {2, 0, WEST, ranks("K"), 1, 0}, 1, out), 1);
   EXPECT_EQ(out, (IrrelevantRanks{ranksBelow(ranks("K")), ALL_RANKS, ALL_RANKS, ALL_RANKS}));
+  // The last trick needed, in a suit the opponents can neither follow nor ruff: whoever of
+  // us wins it, no rank matters.
+  position = positionFromHands("..2.", "3...", "..A.", "...3", false);
+  ASSERT_EQ(quickTricks(position, WEST, 0, 0, 1, out), 1);
+  EXPECT_EQ(out, allIrrelevant());
 }
 
 TEST(DefenderTrumpTricks, CountsTopTrumpsOfTheSideNotOnLead) {
