@@ -320,6 +320,12 @@ int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard, i
   const SuitMask mine = cardsHeld(position, mover, led);
   const SuitMask fourths = cardsHeld(position, fourth, led);
   if (trumps && !fourths && cardsHeld(position, fourth, 0)) return 0;
+  // The last trick needed, which neither opponent has followed or can follow: ours, whatever
+  // the ranks.
+  if (target == 1 && !fourths && !(trick.sidesPlayed >> (1 - sideOf(mover)) & 1)) {
+    out = allIrrelevant();
+    return 1;
+  }
   const bool partnerKeeps = trick.winningSeat == partnerOf(mover) && !holdsTop(fourths, winner);
   const bool moverWins = mine && holdsTop(mine, fourths | winner);
   const bool moverRuffs = !mine && trumps && cardsHeld(position, mover, 0);

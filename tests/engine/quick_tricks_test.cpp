@@ -291,11 +291,20 @@ TEST(ThirdHandQuickTricks, CountsSureTricksFromTheTrickInProgress) {
   IrrelevantRanks out = allIrrelevant();
   ASSERT_EQ(thirdHandQuickTricks(position, EAST, {2, 0, WEST, ranks("K"), 1, 0}, 1, out), 1);
   EXPECT_EQ(out, (IrrelevantRanks{ranksBelow(ranks("K")), ALL_RANKS, ALL_RANKS, ALL_RANKS}));
-  // The last trick needed, in a suit the opponents can neither follow nor ruff: whoever of
-  // us wins it, no rank matters.
-  position = positionFromHands("..2.", "3...", "..A.", "...3", false);
-  ASSERT_EQ(quickTricks(position, WEST, 0, 0, 1, out), 1);
+  // The last trick needed, which North discarded to and South cannot follow or ruff: ours,
+  // whatever the ranks, even where East's card is below partner's.
+  const SearchTrick discarded = afterDiscard(afterLead(WEST, 2, ranks("K")));
+  position = positionFromHands(".4..", ".2..", "..5.4", ".3..2", true);
+  ASSERT_EQ(thirdHandQuickTricks(position, EAST, discarded, 1, out), 1);
   EXPECT_EQ(out, allIrrelevant());
+  // South holding a trump may ruff; North following suit contests the trick.
+  position = positionFromHands(".4..", ".2..", "..5.4", "2.3..", true);
+  out = {1, 1, 1, 1};
+  EXPECT_EQ(thirdHandQuickTricks(position, EAST, discarded, 1, out), 0);
+  position = positionFromHands(".4..", ".2..", "..5.4", ".3..2", true);
+  const SearchTrick followed = afterFollowing(afterLead(WEST, 2, ranks("K")), NORTH, ranks("3"));
+  ASSERT_EQ(thirdHandQuickTricks(position, EAST, followed, 1, out), 1);
+  EXPECT_EQ(out[2], ranksBelow(ranks("K")));
 }
 
 TEST(DefenderTrumpTricks, CountsTopTrumpsOfTheSideNotOnLead) {
