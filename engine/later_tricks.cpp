@@ -91,13 +91,13 @@ int lastCardTakesTarget(const SearchPosition& position, Seat mover, const Search
   const SuitMask trumps = position.trumpsActive ? cardsHeld(position, mover, 0) : 0;
   const SuitMask overruffs =
       trick.trumpsInTrick ? trumps & ranksAbove(trick.winningRankBit) : trumps;
+  // The trick is the last one needed, so the mover's highest card serves as well as any that
+  // wins it, and leaves the most ranks below the winner irrelevant.
   SearchTrick after;
   if (mine) {
-    const SuitMask beats = trick.trumpsInTrick ? 0 : mine & ranksAbove(trick.winningRankBit);
-    after =
-        afterFollowing(trick, mover, beats && !partnerWins ? lowestBit(beats) : lowestBit(mine));
+    after = afterFollowing(trick, mover, highestBit(mine));
   } else if (!partnerWins && overruffs) {
-    after = afterTrump(trick, mover, lowestBit(overruffs));
+    after = afterTrump(trick, mover, highestBit(overruffs));
   } else {
     // A discard, an underruff, or a trump of a hand holding nothing else: partner's trick
     // stays the side's, the opponents' stays theirs.

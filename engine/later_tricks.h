@@ -31,7 +31,7 @@ inline int trumpLengthTricks(const SearchPosition& position, LengthSignature len
 }
 
 // The side (or -1) that needs only the trick in progress, whose fourth hand mover is about
-// to play: mover's side when the cheapest card that can takes it, else the other side when
+// to play: mover's side when a card of mover's or partner's takes it, else the other side when
 // it takes the trick whatever mover plays. Fills out only with a side.
 int lastCardTakesTarget(const SearchPosition& position, Seat mover, const SearchTrick& trick,
                         const Targets& targets, IrrelevantRanks& out);

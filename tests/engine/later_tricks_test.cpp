@@ -129,6 +129,21 @@ const LastCardCase LAST_CARD_CASES[] = {
      {2, 1},
      NORTH_SOUTH,
      {ranksBelow(SEVEN), ALL_RANKS, ALL_RANKS, ALL_RANKS}},
+    // The last trick needed: the highest card that wins it leaves the most ranks irrelevant.
+    {"South's queen over partner's jack",
+     ".Q2..",
+     {3, 1, NORTH, ranks("J"), 2, 0},
+     false,
+     {2, 1},
+     NORTH_SOUTH,
+     {ALL_RANKS, ranksBelow(ranks("Q")), ALL_RANKS, ALL_RANKS}},
+    {"South overruffs with the nine, not the seven",
+     "97...2",
+     {3, 1, EAST, FIVE, 1, 1},
+     true,
+     {2, 1},
+     NORTH_SOUTH,
+     {ranksBelow(ranks("9")), ALL_RANKS, ALL_RANKS, ALL_RANKS}},
 };
 
 TEST(LastCardTakesTarget, SettlesTheTrickThatIsTheTarget) {
