@@ -54,7 +54,8 @@ class TargetSearch {
                const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
   // A card of the mover's that leaves the opponents' winner on top and so loses their target
   // with the trick, not tried: the ranks that keep the trick's winner on top matter, as they
-  // do once the fourth hand follows low.
+  // do once the fourth hand, an opponent, follows; its highest card leaves the most ranks
+  // below the winner irrelevant.
   void markLostTrick(const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant) const;
   // A failed card: its sub-search's irrelevant ranks narrow the node's, it leaves the
   // candidates, and so do the candidates that would fail the same way.
@@ -491,7 +492,7 @@ void TargetSearch<HOOKS>::markLostTrick(const SearchTrick& trickAfter, Seat next
   if (trickAfter.cardsPlayed == 3) {
     const SuitMask fourths = cardsHeld(position, next, trickAfter.ledSuit);
     complete =
-        fourths ? afterFollowing(trickAfter, next, lowestBit(fourths)) : afterDiscard(trickAfter);
+        fourths ? afterFollowing(trickAfter, next, highestBit(fourths)) : afterDiscard(trickAfter);
   }
   markLastNeededTrick(complete, irrelevant);
 }
