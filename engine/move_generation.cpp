@@ -41,7 +41,7 @@ void topCardHolders(const SearchPosition& position, Seat leader, int suit, int h
 // have already cashed them where that was enough. What costs tricks is leading a suit whose
 // cards sit badly for the leader's side.
 int notrumpLeadScore(const SearchPosition& position, LengthSignature lengths, Seat leader, int suit,
-                     bool needMost) {
+                     bool needMost, int ownLastLead) {
   const auto length = [&](FromLeader k) { return suitLength(lengths, (leader + k) & 3, suit); };
   int score = 0;
   // Partner can neither win nor unblock the suit, which weighs less on a side that needs
@@ -63,14 +63,18 @@ int notrumpLeadScore(const SearchPosition& position, LengthSignature lengths, Se
   const bool oursSecond = holder[1] == LEADER || holder[1] == PARTNER;
   if (holder[0] == RIGHT_HAND && oursSecond && holder[2] == RIGHT_HAND) score -= 16;
   if (holder[0] == PARTNER && holder[1] == LEFT_HAND && holder[2] == PARTNER) score += 12;
-  return score;
+  // Of suits that score the same, first the suit the leader has just won a trick with; then,
+  // for a side that needs few tricks, one whose master an opponent holds: our own masters stay
+  // as entries and guards.
+  const bool theirMaster = holder[0] == LEFT_HAND || holder[0] == RIGHT_HAND;
+  return 4 * score + (suit == ownLastLead ? 2 : 0) + (!needMost && theirMaster ? 1 : 0);
 }
 
 SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,
-                               bool needMost) {
+                               bool needMost, int ownLastLead) {
   int score[4];
   for (int suit = 0; suit < 4; ++suit)
-    score[suit] = notrumpLeadScore(position, lengths, leader, suit, needMost);
+    score[suit] = notrumpLeadScore(position, lengths, leader, suit, needMost, ownLastLead);
   return orderByScore(score);
 }
 
@@ -162,7 +166,7 @@ SuitOrder rankLeadSuits(const SearchPosition& position, LengthSignature lengths,
   const bool needMost = 2 * need > left + 1;
   return position.trumpsActive
              ? rankTrumpLeadSuits(position, lengths, leader, needMost, ownLastLead)
-             : rankNotrumpLeadSuits(position, lengths, leader, needMost);
+             : rankNotrumpLeadSuits(position, lengths, leader, needMost, ownLastLead);
 }
 
 }  // namespace tricklet
