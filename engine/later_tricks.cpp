@@ -1,5 +1,7 @@
 #include "engine/later_tricks.h"
 
+#include <cassert>
+
 #include "engine/quick_tricks.h"
 
 namespace tricklet {
@@ -114,8 +116,8 @@ int lastCardTakesTarget(const SearchPosition& position, Seat mover, const Search
 int masterTrumpProof(const SearchPosition& position, Seat mover, const SearchTrick& trick,
                      Side side, IrrelevantRanks& out) {
   const SuitMask top = highestBit(position.inPlay[0]);
-  Seat holder = side == sideOf(mover) ? mover : nextSeat(mover);
-  if (!(position.holdings[holder * 4] & top)) holder = partnerOf(holder);
+  const Seat holder = dealtHolder(position, 0, top);
+  assert(sideOf(holder) == side);
   // A higher trump already in the trick takes the top trump only when its holder still has
   // to play and holds no other card it may play.
   const bool higherInTrick =

@@ -21,19 +21,13 @@ enum FromLeader { LEADER, LEFT_HAND, PARTNER, RIGHT_HAND };
 // The seats holding the three highest cards of suit in play, FromLeader; -1 past its last
 // card.
 void topCardHolders(const SearchPosition& position, Seat leader, int suit, int holder[3]) {
-  // A card's seat, read as two bits from the dealt hands: no search through the seats, whose
-  // branches the machine cannot predict.
-  const SuitMask* dealt = position.holdings + suit;  // seat s at dealt[4 * s]
-  const SuitMask oddSeats = dealt[4] | dealt[12];
-  const SuitMask upperSeats = dealt[8] | dealt[12];
   SuitMask rest = position.inPlay[suit];
   for (int n = 0; n < 3; ++n) {
     holder[n] = -1;
     if (!rest) continue;
     const SuitMask card = highestBit(rest);
     rest &= ~card;
-    const int seat = ((oddSeats & card) ? 1 : 0) | ((upperSeats & card) ? 2 : 0);
-    holder[n] = (seat - leader) & 3;
+    holder[n] = (dealtHolder(position, suit, card) - leader) & 3;
   }
 }
 

@@ -127,6 +127,13 @@ inline int tricksLeft(const SearchPosition& position, int cardsPlayed) {
          4;
 }
 
+// The seat dealt card of suit, read as two bits from the dealt hands: no search through the
+// seats, whose branches the machine cannot predict.
+inline Seat dealtHolder(const SearchPosition& position, int suit, SuitMask card) {
+  const SuitMask* dealt = position.holdings + suit;  // seat s at dealt[4 * s]
+  return (((dealt[4] | dealt[12]) & card) ? 1 : 0) | (((dealt[8] | dealt[12]) & card) ? 2 : 0);
+}
+
 // The cards of a suit that a seat still holds.
 inline SuitMask cardsHeld(const SearchPosition& position, Seat seat, int suit) {
   return position.holdings[seat * 4 + suit] & position.inPlay[suit];

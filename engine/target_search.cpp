@@ -12,11 +12,11 @@ namespace tricklet {
 
 namespace {
 
-// One opponent of seat holds as many cards of suit above seat's cards as seat holds, so that
-// they seldom take a trick.
-bool opponentBeatsEveryCard(const SearchPosition& position, Seat seat, int suit, SuitMask cards) {
+// One opponent of seat holds as many cards of suit above seat's cards (length of them) as
+// seat holds, so that they seldom take a trick.
+bool opponentBeatsEveryCard(const SearchPosition& position, Seat seat, int suit, SuitMask cards,
+                            int length) {
   const SuitMask above = ranksAbove(highestBit(cards));
-  const int length = bitCount(cards);
   return bitCount(cardsHeld(position, nextSeat(seat), suit) & above) >= length ||
          bitCount(cardsHeld(position, nextSeat(partnerOf(seat)), suit) & above) >= length;
 }
@@ -208,17 +208,22 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
-  // his: they are worth more later.
+  // his: they are worth more later. When the third hand can overruff, the lowest ruff above
+  // his trumps comes first.
+  const SuitMask thirds = cardsHeld(position, third, suit);
+  const SuitMask thirdTrumps = cardsHeld(position, third, 0);
+  const bool thirdRuffs = !thirds && thirdTrumps;
+  const auto ruff = [&](SuitMask card) {
+    return tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub);
+  };
   const auto ruffs = [&] {
-    while (groups[0].tops) {
-      const SuitMask card = lowestBit(groups[0].tops);
-      if (tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub))
-        return true;
-    }
+    const SuitMask aboveThird =
+        thirdRuffs ? groups[0].tops & ranksAbove(highestBit(thirdTrumps)) : 0;
+    if (aboveThird && ruff(lowestBit(aboveThird))) return true;
+    while (groups[0].tops)
+      if (ruff(lowestBit(groups[0].tops))) return true;
     return false;
   };
-  const SuitMask thirds = cardsHeld(position, third, suit);
-  const bool thirdRuffs = !thirds && cardsHeld(position, third, 0);
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);
   const SuitMask partnerTrumps = cardsHeld(position, fourth, 0);
@@ -267,10 +272,11 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
     // unless that card is his only one.
     if (!cover && leaderShort && thirdHasChoice && !holdsTop(fourths, leadCard) && play(cheapest))
       return true;
-  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice) {
+  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice &&
+             clearLowestBit(fourths)) {
     // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
     // leader holds at most one more card of, that winner draws the third hand's high card
-    // under partner's; a singleton comes down anyway.
+    // under partner's; a singleton, the third hand's or partner's, comes down anyway.
     if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
@@ -424,8 +430,11 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   // guards and winners of the short ones. A suit that partner is void in counts one card
   // longer, as its cards serve only the mover, and so does one where an opponent can beat
   // every card of the mover's. A bare master, a trick unless ruffed, counts two cards
-  // shorter; a singleton of a hand with trumps one longer, its discard leaving a void to
-  // ruff in. Ties keep the lower suit first.
+  // shorter; in a hand with trumps any other singleton comes first, its discard leaving a
+  // void to ruff in, two or three cards below the master count one longer and any other
+  // suit headed by the master one shorter. In notrump three or more cards headed by the
+  // master count one longer: the master stays and the low cards are spare. Ties keep the
+  // lower suit first.
   const Seat mover = partnerOf(nextSeat(next));
   const Seat partner = partnerOf(mover);
   const bool trumps = position.trumpsActive && cardsHeld(position, mover, 0);
@@ -434,12 +443,21 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   int suits = 0;
   for (int suit = firstSuit; suit < 4; ++suit) {
     const SuitMask mine = cardsHeld(position, mover, suit);
-    lengths[suit] =
-        suitLength(handLengths, mover, suit) + (suitLength(handLengths, partner, suit) ? 0 : 1);
-    if (mine && opponentBeatsEveryCard(position, mover, suit, mine)) ++lengths[suit];
-    const bool singleton = mine && !clearLowestBit(mine);
-    if (singleton && holdsTop(mine, position.inPlay[suit] & ~mine)) lengths[suit] -= 2;
-    if (singleton && trumps) ++lengths[suit];
+    if (!mine) continue;
+    const int length = suitLength(handLengths, mover, suit);
+    lengths[suit] = length + (suitLength(handLengths, partner, suit) ? 0 : 1);
+    if (opponentBeatsEveryCard(position, mover, suit, mine, length)) ++lengths[suit];
+    const bool master = holdsTop(mine, position.inPlay[suit] & ~mine);
+    if (length == 1 && master)
+      lengths[suit] -= 2;
+    else if (length == 1 && trumps)
+      lengths[suit] += 13;
+    else if (length <= 3 && trumps && !master)
+      ++lengths[suit];
+    else if (trumps && master)
+      --lengths[suit];
+    else if (!position.trumpsActive && master && length >= 3)
+      ++lengths[suit];
     int at = suits++;
     for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;
