@@ -42,7 +42,7 @@ int notrumpLeadScore(const SearchPosition& position, LengthSignature lengths, Se
   // most of the tricks left and so must run the leader's own suits; one opponent void
   // discards freely while the other guards it. A suit only our side holds keeps its winners
   // for later.
-  if (length(PARTNER) == 0) score -= needMost ? 4 : 16;
+  if (length(PARTNER) == 0) score -= needMost ? 4 : 12;
   if (length(LEFT_HAND) == 0 && length(RIGHT_HAND) == 0)
     score -= 8;
   else if (length(LEFT_HAND) == 0 || length(RIGHT_HAND) == 0)
