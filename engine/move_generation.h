@@ -87,20 +87,20 @@ inline bool topsSequence(const SearchPosition& position, int suit, SuitMask mine
 }
 
 // The first card of suit that leader leads in notrump, from the tops of his groups: his master
-// or the top of a sequence, else the lowest card. With his master and a card of partner's above
-// the opponents', the leader holding no fewer cards than partner leads low: partner's winner
-// goes first, so the suit does not block, and the master stays for an entry.
+// or the top of a sequence, else the lowest card. When he and partner both hold cards above the
+// opponents', the leader holding no fewer cards than partner leads low: partner's winner goes
+// first, so the suit does not block, and the leader's stays for an entry.
 inline SuitMask firstNotrumpLead(const SearchPosition& position, int suit, Seat leader,
                                  SuitMask tops) {
   const SuitMask mine = cardsHeld(position, leader, suit);
+  const SuitMask partners = cardsHeld(position, partnerOf(leader), suit);
+  const SuitMask theirs = position.inPlay[suit] & ~(mine | partners);
   const SuitMask highest = highestBit(tops);
-  if (holdsTop(highest, position.inPlay[suit] & ~mine)) {
-    const SuitMask partners = cardsHeld(position, partnerOf(leader), suit);
-    const SuitMask theirs = position.inPlay[suit] & ~(mine | partners);
-    const bool partnerWins = partners && holdsTop(partners, theirs);
-    return partnerWins && bitCount(mine) >= bitCount(partners) ? lowestBit(tops) : highest;
-  }
-  return topsSequence(position, suit, mine) ? highest : lowestBit(tops);
+  const bool bothWin = partners && holdsTop(highest, theirs) && holdsTop(partners, theirs);
+  if (bothWin && bitCount(mine) >= bitCount(partners)) return lowestBit(tops);
+  return holdsTop(highest, position.inPlay[suit] & ~mine) || topsSequence(position, suit, mine)
+             ? highest
+             : lowestBit(tops);
 }
 
 // The first card of suit that leader leads in a trump contract, from the tops of his groups.
