@@ -429,8 +429,11 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   // guards and winners of the short ones. A suit that partner is void in counts one card
   // longer, as its cards serve only the mover, and so does one where an opponent can beat
   // every card of the mover's. A bare master, a trick unless ruffed, counts two cards
-  // shorter; a singleton of a hand with trumps one longer, its discard leaving a void to
-  // ruff in. Ties keep the lower suit first.
+  // shorter; in a hand with trumps any other singleton comes first, its discard leaving a
+  // void to ruff in, two or three cards below the master count one longer and any other
+  // suit headed by the master one shorter. In notrump three or more cards headed by the
+  // master count one longer: the master stays and the low cards are spare. Ties keep the
+  // lower suit first.
   const Seat mover = partnerOf(nextSeat(next));
   const Seat partner = partnerOf(mover);
   const bool trumps = position.trumpsActive && cardsHeld(position, mover, 0);
@@ -439,12 +442,21 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   int suits = 0;
   for (int suit = firstSuit; suit < 4; ++suit) {
     const SuitMask mine = cardsHeld(position, mover, suit);
+    if (!mine) continue;
     const int length = suitLength(handLengths, mover, suit);
     lengths[suit] = length + (suitLength(handLengths, partner, suit) ? 0 : 1);
-    if (mine && opponentBeatsEveryCard(position, mover, suit, mine, length)) ++lengths[suit];
-    const bool singleton = mine && !clearLowestBit(mine);
-    if (singleton && holdsTop(mine, position.inPlay[suit] & ~mine)) lengths[suit] -= 2;
-    if (singleton && trumps) ++lengths[suit];
+    if (opponentBeatsEveryCard(position, mover, suit, mine, length)) ++lengths[suit];
+    const bool master = holdsTop(mine, position.inPlay[suit] & ~mine);
+    if (length == 1 && master)
+      lengths[suit] -= 2;
+    else if (length == 1 && trumps)
+      lengths[suit] += 13;
+    else if (length <= 3 && trumps && !master)
+      ++lengths[suit];
+    else if (trumps && master)
+      --lengths[suit];
+    else if (!position.trumpsActive && master && length >= 3)
+      ++lengths[suit];
     int at = suits++;
     for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;

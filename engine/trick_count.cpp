@@ -116,8 +116,9 @@ void computeCardValuesWith(Engine& engine) {
 
 namespace {
 
-// West-East's tricks with West on lead, guessed from the high cards and the trump lengths:
-// the driver steps from the guess, so a close one saves searches.
+// West-East's tricks with West on lead, guessed from the high cards and the trump lengths;
+// the trump contract's weights fit the counts of random deals. The driver steps from the
+// guess, so a close one saves searches.
 int firstLeaderGuess(const SearchPosition& position, int tricks) {
   constexpr SuitMask ACE = 0x1000, KING = 0x800, QUEEN = 0x400, JACK = 0x200;
   int points[2] = {0, 0};
@@ -131,8 +132,16 @@ int firstLeaderGuess(const SearchPosition& position, int tricks) {
     }
   const int all = points[0] + points[1];
   if (all == 0) return tricks / 2;
-  const int share = (2 * tricks * points[0] + all) / (2 * all);
-  return std::clamp(share + (trumps[0] - trumps[1]) / 2, 0, tricks);
+  // tricks * (1/2 + 5/8 of the points edge) + 3/5 of the trump edge, or in notrump
+  // tricks * (1/2 + 1/2 of the points edge), rounded to the nearest; scaled by 40 * all to
+  // whole numbers, so that every build rounds alike.
+  const int edge = points[0] - points[1];
+  const int scaled = position.trumpsActive
+                         ? tricks * (20 * all + 25 * edge) + 24 * (trumps[0] - trumps[1]) * all
+                         : tricks * (20 * all + 20 * edge);
+  const int halfUp = scaled + 20 * all;
+  const int guess = halfUp >= 0 ? halfUp / (40 * all) : -((-halfUp + 40 * all - 1) / (40 * all));
+  return std::clamp(guess, 0, tricks);
 }
 
 // The leader side's tricks for every leader in strain; its trump suit, if any, is suit 0.
