@@ -65,14 +65,17 @@ TEST(GroupsOf, AgreesWithAWalkDownTheRanksEverywhere) {
     const SuitGroups groups = groupsOf(mine, separators);
     ASSERT_EQ(groups.tops, tops) << mine << " " << separators;
     ASSERT_EQ(groups.bottoms, bottoms) << mine << " " << separators;
-    // Two suits at once, the other one with the roles swapped: neither may disturb the other.
-    SuitGroups first, second;
-    groupsOfPair(separators, mine, mine, separators, first, second);
-    ASSERT_EQ(second.tops, tops) << mine << " " << separators;
-    ASSERT_EQ(second.bottoms, bottoms) << mine << " " << separators;
+    // Four suits at once, every other one with the roles swapped: none may disturb another.
+    const SuitMask mines[4] = {separators, mine, separators, mine};
+    const SuitMask others[4] = {mine, separators, mine, separators};
+    SuitGroups suits[4];
+    groupsOfSuits(mines, others, suits);
     const SuitGroups swapped = groupsOf(separators, mine);
-    ASSERT_EQ(first.tops, swapped.tops) << mine << " " << separators;
-    ASSERT_EQ(first.bottoms, swapped.bottoms) << mine << " " << separators;
+    for (int suit = 0; suit < 4; ++suit) {
+      const SuitGroups& expected = suit % 2 ? SuitGroups{tops, bottoms} : swapped;
+      ASSERT_EQ(suits[suit].tops, expected.tops) << suit << ": " << mine << " " << separators;
+      ASSERT_EQ(suits[suit].bottoms, expected.bottoms) << suit << ": " << mine << " " << separators;
+    }
     int rank = 0;
     while (rank < 13 && split[rank] == 2) split[rank++] = 0;
     if (rank == 13) break;
