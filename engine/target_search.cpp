@@ -22,15 +22,16 @@ bool opponentBeatsEveryCard(const SearchPosition& position, Seat seat, int suit,
 }
 
 // The ruffs to try first when the next hand can overruff: the lowest above all his trumps,
-// which wins the trick, then the highest left, which at least costs him his best trump. tops
-// are the mover's trump candidates, which ruff updates.
+// which wins the trick, then the lowest above all but his top trump, which costs him that, and
+// so on down his trumps. tops are the mover's trump candidates, which ruff updates.
 template <typename Ruff>
 bool ruffsAgainstOverruff(const SuitMask& tops, SuitMask ruffs, SuitMask overrufferTrumps,
                           Ruff ruff) {
-  const SuitMask winning = tops & ruffs & ranksAbove(highestBit(overrufferTrumps));
-  if (winning && ruff(lowestBit(winning))) return true;
-  const SuitMask left = tops & ruffs;
-  return left && ruff(highestBit(left));
+  for (SuitMask his = overrufferTrumps; his; his &= ~highestBit(his)) {
+    const SuitMask above = tops & ruffs & ranksAbove(highestBit(his));
+    if (above && ruff(lowestBit(above))) return true;
+  }
+  return false;
 }
 
 template <unsigned HOOKS>
