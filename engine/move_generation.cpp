@@ -35,14 +35,14 @@ void topCardHolders(const SearchPosition& position, Seat leader, int suit, int h
 // have already cashed them where that was enough. What costs tricks is leading a suit whose
 // cards sit badly for the leader's side.
 int notrumpLeadScore(const SearchPosition& position, LengthSignature lengths, Seat leader, int suit,
-                     bool needMost) {
+                     bool needMost, int ownLastLead) {
   const auto length = [&](FromLeader k) { return suitLength(lengths, (leader + k) & 3, suit); };
   int score = 0;
   // Partner can neither win nor unblock the suit, which weighs less on a side that needs
   // most of the tricks left and so must run the leader's own suits; one opponent void
   // discards freely while the other guards it. A suit only our side holds keeps its winners
   // for later.
-  if (length(PARTNER) == 0) score -= needMost ? 4 : 16;
+  if (length(PARTNER) == 0) score -= needMost ? 4 : 12;
   if (length(LEFT_HAND) == 0 && length(RIGHT_HAND) == 0)
     score -= 8;
   else if (length(LEFT_HAND) == 0 || length(RIGHT_HAND) == 0)
@@ -57,14 +57,18 @@ int notrumpLeadScore(const SearchPosition& position, LengthSignature lengths, Se
   const bool oursSecond = holder[1] == LEADER || holder[1] == PARTNER;
   if (holder[0] == RIGHT_HAND && oursSecond && holder[2] == RIGHT_HAND) score -= 16;
   if (holder[0] == PARTNER && holder[1] == LEFT_HAND && holder[2] == PARTNER) score += 12;
-  return score;
+  // Of suits that score the same, first the suit the leader has just won a trick with; then,
+  // for a side that needs few tricks, one whose master an opponent holds: our own masters stay
+  // as entries and guards.
+  const bool theirMaster = holder[0] == LEFT_HAND || holder[0] == RIGHT_HAND;
+  return 4 * score + (suit == ownLastLead ? 2 : 0) + (!needMost && theirMaster ? 1 : 0);
 }
 
 SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,
-                               bool needMost) {
+                               bool needMost, int ownLastLead) {
   int score[4];
   for (int suit = 0; suit < 4; ++suit)
-    score[suit] = notrumpLeadScore(position, lengths, leader, suit, needMost);
+    score[suit] = notrumpLeadScore(position, lengths, leader, suit, needMost, ownLastLead);
   return orderByScore(score);
 }
 
@@ -156,7 +160,7 @@ SuitOrder rankLeadSuits(const SearchPosition& position, LengthSignature lengths,
   const bool needMost = 2 * need > left + 1;
   return position.trumpsActive
              ? rankTrumpLeadSuits(position, lengths, leader, needMost, ownLastLead)
-             : rankNotrumpLeadSuits(position, lengths, leader, needMost);
+             : rankNotrumpLeadSuits(position, lengths, leader, needMost, ownLastLead);
 }
 
 }  // namespace tricklet

@@ -15,49 +15,75 @@ struct SuitGroups {
   SuitMask bottoms;
 };
 
-// Two suits side by side in one word, in bits 0..12 and 16..28, so that the group finding
-// below works on both at once.
-constexpr std::uint32_t LANE_RANKS = ALL_RANKS | ALL_RANKS << 16;
+// Suits side by side in one word, suit s in bits 16s..16s+12, so that the group finding
+// below works on them all at once: two suits in 32 bits, four in 64.
+template <class Lanes>
+constexpr Lanes LANE_RANKS = static_cast<Lanes>(0x1FFF1FFF1FFF1FFFu);
 
-// Each lane's ranks in reverse order.
-constexpr std::uint32_t reversedRanks(std::uint32_t x) {
-  x = (x >> 1 & 0x55555555u) | (x & 0x55555555u) << 1;
-  x = (x >> 2 & 0x33333333u) | (x & 0x33333333u) << 2;
-  x = (x >> 4 & 0x0F0F0F0Fu) | (x & 0x0F0F0F0Fu) << 4;
-  x = (x >> 8 & 0x00FF00FFu) | (x & 0x00FF00FFu) << 8;
-  return x >> 3 & LANE_RANKS;
+template <class Lanes>
+constexpr Lanes laneOf(int suit, SuitMask ranks) {
+  return static_cast<Lanes>(Lanes{ranks} << 16 * suit);
+}
+template <class Lanes>
+constexpr SuitMask ranksOfLane(int suit, Lanes lanes) {
+  return static_cast<SuitMask>(lanes >> 16 * suit) & ALL_RANKS;
+}
+
+// Each lane's ranks in reverse order, the lanes themselves too (a byte swap is one
+// instruction): lane s goes to the last lane but s, which lane-wise work does not mind as
+// long as a second reversal puts it back.
+template <class Lanes>
+constexpr Lanes reversedRanks(Lanes x) {
+  constexpr auto pattern = [](std::uint64_t bits) { return static_cast<Lanes>(bits); };
+  x = (x >> 1 & pattern(0x5555555555555555u)) | (x & pattern(0x5555555555555555u)) << 1;
+  x = (x >> 2 & pattern(0x3333333333333333u)) | (x & pattern(0x3333333333333333u)) << 2;
+  x = (x >> 4 & pattern(0x0F0F0F0F0F0F0F0Fu)) | (x & pattern(0x0F0F0F0F0F0F0F0Fu)) << 4;
+  if constexpr (sizeof(Lanes) == 8)
+    x = __builtin_bswap64(x);
+  else
+    x = __builtin_bswap32(x);
+  return x >> 3 & LANE_RANKS<Lanes>;
 }
 
 // Per lane, the cards of mine that no other card of mine follows upward before a card of
 // separators: a carry runs up through the gaps above each separator (and above the bottom
 // edge) to the first card above them, which is such a card when it is mine. A carry ends
 // in its lane, whose top bits are never gaps.
-constexpr std::uint32_t lowestOfGroups(std::uint32_t mine, std::uint32_t separators) {
-  const std::uint32_t gaps = LANE_RANKS & ~(mine | separators);
-  const std::uint32_t aboveSeparators = separators << 1 | 0x00010001u;
+template <class Lanes>
+constexpr Lanes lowestOfGroups(Lanes mine, Lanes separators) {
+  const Lanes gaps = LANE_RANKS<Lanes> & ~(mine | separators);
+  const Lanes aboveSeparators = separators << 1 | static_cast<Lanes>(0x0001000100010001u);
   return mine & (aboveSeparators | ((gaps + (aboveSeparators & gaps)) & ~gaps));
 }
 
 // The groups of mine, separated by the cards of separators (disjoint from mine); the other
 // ranks are gaps that separate nothing. Without a loop over the groups, whose branches the
 // machine cannot predict: the bottoms by lowestOfGroups, and the tops the same in reverse
-// rank order, side by side with them.
+// rank order. Mine and the separators are reversed at once in two lanes, which swap, and
+// then go beside the unreversed ones.
 constexpr SuitGroups groupsOf(SuitMask mine, SuitMask separators) {
-  const std::uint32_t reversed = reversedRanks(mine | separators << 16);
-  const std::uint32_t lowest =
-      lowestOfGroups(mine | reversed << 16, separators | (reversed & ~ALL_RANKS));
-  return {reversedRanks(lowest) >> 16, lowest & ALL_RANKS};
+  using Lanes = std::uint32_t;
+  const Lanes reversed = reversedRanks(laneOf<Lanes>(0, mine) | laneOf<Lanes>(1, separators));
+  const Lanes reversedMine = reversed & laneOf<Lanes>(1, ALL_RANKS);
+  const Lanes reversedSeparators = laneOf<Lanes>(1, ranksOfLane(0, reversed));
+  const Lanes lowest = lowestOfGroups(mine | reversedMine, separators | reversedSeparators);
+  return {ranksOfLane(0, reversedRanks(lowest)), ranksOfLane(0, lowest)};
 }
 
-// groupsOf for two suits at once.
-constexpr void groupsOfPair(SuitMask mine0, SuitMask separators0, SuitMask mine1,
-                            SuitMask separators1, SuitGroups& groups0, SuitGroups& groups1) {
-  const std::uint32_t mine = mine0 | mine1 << 16, separators = separators0 | separators1 << 16;
-  const std::uint32_t bottoms = lowestOfGroups(mine, separators);
-  const std::uint32_t tops =
-      reversedRanks(lowestOfGroups(reversedRanks(mine), reversedRanks(separators)));
-  groups0 = {tops & ALL_RANKS, bottoms & ALL_RANKS};
-  groups1 = {tops >> 16, bottoms >> 16};
+// groupsOf for the four suits at once.
+constexpr void groupsOfSuits(const SuitMask mine[4], const SuitMask separators[4],
+                             SuitGroups groups[4]) {
+  using Lanes = std::uint64_t;
+  Lanes mineLanes = 0, separatorLanes = 0;
+  for (int suit = 0; suit < 4; ++suit) {
+    mineLanes |= laneOf<Lanes>(suit, mine[suit]);
+    separatorLanes |= laneOf<Lanes>(suit, separators[suit]);
+  }
+  const Lanes bottoms = lowestOfGroups(mineLanes, separatorLanes);
+  const Lanes tops =
+      reversedRanks(lowestOfGroups(reversedRanks(mineLanes), reversedRanks(separatorLanes)));
+  for (int suit = 0; suit < 4; ++suit)
+    groups[suit] = {ranksOfLane(suit, tops), ranksOfLane(suit, bottoms)};
 }
 
 // The groups of seat's cards in suit, separated by the other seats' cards in play and by
@@ -75,8 +101,8 @@ inline void findGroupsAllSuits(const SearchPosition& position, SuitMask extra0, 
     mine[suit] = cardsHeld(position, seat, suit);
     separators[suit] = position.inPlay[suit] & ~mine[suit];
   }
-  groupsOfPair(mine[0], separators[0] | extra0, mine[1], separators[1], groups[0], groups[1]);
-  groupsOfPair(mine[2], separators[2], mine[3], separators[3], groups[2], groups[3]);
+  separators[0] |= extra0;
+  groupsOfSuits(mine, separators, groups);
 }
 
 // The seat's highest card in suit and the next card in play below it are both the seat's:
@@ -87,11 +113,17 @@ inline bool topsSequence(const SearchPosition& position, int suit, SuitMask mine
 }
 
 // The first card of suit that leader leads in notrump, from the tops of his groups: his master
-// or the top of a sequence, else the lowest card.
+// or the top of a sequence, else the lowest card. When he and partner both hold cards above the
+// opponents', the leader holding no fewer cards than partner leads low: partner's winner goes
+// first, so the suit does not block, and the leader's stays for an entry.
 inline SuitMask firstNotrumpLead(const SearchPosition& position, int suit, Seat leader,
                                  SuitMask tops) {
   const SuitMask mine = cardsHeld(position, leader, suit);
+  const SuitMask partners = cardsHeld(position, partnerOf(leader), suit);
+  const SuitMask theirs = position.inPlay[suit] & ~(mine | partners);
   const SuitMask highest = highestBit(tops);
+  const bool bothWin = partners && holdsTop(highest, theirs) && holdsTop(partners, theirs);
+  if (bothWin && bitCount(mine) >= bitCount(partners)) return lowestBit(tops);
   return holdsTop(highest, position.inPlay[suit] & ~mine) || topsSequence(position, suit, mine)
              ? highest
              : lowestBit(tops);

@@ -140,41 +140,42 @@ inline SuitMask cardsHeld(const SearchPosition& position, Seat seat, int suit) {
 }
 
 // Four bits per seat and suit: the cards each seat holds in each suit, the key of the
-// transposition table. westNorthLengths has seat 0 suit s in bits 4s..4s+3 and seat 1 suit s
-// in bits 16+4s..19+4s; eastSouthLengths the same for seats 2 and 3.
+// transposition table. Seat t suit s in bits 16t+4s..16t+4s+3 of one word, so that a card
+// played or taken back is one subtraction or addition, whichever the seat; the table reads
+// it as two halves, westNorthLengths (seats 0 and 1) and eastSouthLengths (seats 2 and 3).
 struct LengthSignature {
-  std::uint32_t westNorthLengths;
-  std::uint32_t eastSouthLengths;
+  std::uint64_t seatLengths;
+
+  std::uint32_t westNorthLengths() const { return static_cast<std::uint32_t>(seatLengths); }
+  std::uint32_t eastSouthLengths() const { return static_cast<std::uint32_t>(seatLengths >> 32); }
 };
 
+constexpr int lengthShift(Seat seat, int suit) { return 16 * seat + 4 * suit; }
+
 inline LengthSignature lengthSignature(const SearchPosition& position) {
-  LengthSignature signature{0, 0};
+  LengthSignature signature{0};
   for (Seat seat = 0; seat < 4; ++seat) {
     const std::uint32_t suits01 =
         bitCountPair(cardsHeld(position, seat, 0), cardsHeld(position, seat, 1));
     const std::uint32_t suits23 =
         bitCountPair(cardsHeld(position, seat, 2), cardsHeld(position, seat, 3));
-    const std::uint32_t fields =
+    const std::uint64_t fields =
         (suits01 & 0xFF) | (suits01 >> 16) << 4 | (suits23 & 0xFF) << 8 | (suits23 >> 16) << 12;
-    (seat < 2 ? signature.westNorthLengths : signature.eastSouthLengths) |= fields
-                                                                            << (16 * (seat & 1));
+    signature.seatLengths |= fields << lengthShift(seat, 0);
   }
   return signature;
 }
 
 inline int suitLength(const LengthSignature& signature, Seat seat, int suit) {
-  const std::uint32_t word = seat < 2 ? signature.westNorthLengths : signature.eastSouthLengths;
-  return static_cast<int>((word >> (16 * (seat & 1) + 4 * suit)) & 0xF);
+  return static_cast<int>((signature.seatLengths >> lengthShift(seat, suit)) & 0xF);
 }
 
 // The signature's change when seat plays a card of suit, or takes it back.
 inline void playFromLengths(LengthSignature& signature, Seat seat, int suit) {
-  (seat < 2 ? signature.westNorthLengths : signature.eastSouthLengths) -=
-      std::uint32_t{1} << (16 * (seat & 1) + 4 * suit);
+  signature.seatLengths -= std::uint64_t{1} << lengthShift(seat, suit);
 }
 inline void returnToLengths(LengthSignature& signature, Seat seat, int suit) {
-  (seat < 2 ? signature.westNorthLengths : signature.eastSouthLengths) +=
-      std::uint32_t{1} << (16 * (seat & 1) + 4 * suit);
+  signature.seatLengths += std::uint64_t{1} << lengthShift(seat, suit);
 }
 
 }  // namespace tricklet

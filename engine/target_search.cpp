@@ -129,8 +129,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
 
   // 2. Lengths, for the table key and the lead order.
   const LengthSignature signature = handLengths;
-  assert(signature.westNorthLengths == lengthSignature(position).westNorthLengths &&
-         signature.eastSouthLengths == lengthSignature(position).eastSouthLengths);
+  assert(signature.seatLengths == lengthSignature(position).seatLengths);
 
   // 3. Table probe.
   if (TABLE) {

@@ -41,10 +41,10 @@ std::uint32_t relevantRanks23(const TtEntry& entry) {
 
 // Signatures compare as unsigned integers, westNorthLengths first.
 int compareKey(LengthSignature signature, const TtNode& node) {
-  if (signature.westNorthLengths != node.westNorthLengths)
-    return signature.westNorthLengths < node.westNorthLengths ? -1 : 1;
-  if (signature.eastSouthLengths != node.eastSouthLengths)
-    return signature.eastSouthLengths < node.eastSouthLengths ? -1 : 1;
+  if (signature.westNorthLengths() != node.westNorthLengths)
+    return signature.westNorthLengths() < node.westNorthLengths ? -1 : 1;
+  if (signature.eastSouthLengths() != node.eastSouthLengths)
+    return signature.eastSouthLengths() < node.eastSouthLengths ? -1 : 1;
   return 0;
 }
 
@@ -96,8 +96,8 @@ void summarise(TtEntryChunk& chunk) {
 }
 
 bool sameKey(LengthSignature signature, const TtNode& node) {
-  return signature.westNorthLengths == node.westNorthLengths &&
-         signature.eastSouthLengths == node.eastSouthLengths;
+  return signature.westNorthLengths() == node.westNorthLengths &&
+         signature.eastSouthLengths() == node.eastSouthLengths;
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ TranspositionTable::TranspositionTable() : nodeIndex(std::size_t{TABLE_TREES} <<
 
 TtNode*& TranspositionTable::indexSlot(int tree, LengthSignature signature) const {
   const std::uint32_t mixed =
-      signature.westNorthLengths * 0x9E3779B1u ^ signature.eastSouthLengths * 0x85EBCA77u;
+      signature.westNorthLengths() * 0x9E3779B1u ^ signature.eastSouthLengths() * 0x85EBCA77u;
   const std::size_t slot = (mixed ^ (mixed >> 15)) >> (32 - NODE_INDEX_BITS);
   return nodeIndex[(static_cast<std::size_t>(tree) << NODE_INDEX_BITS) + slot];
 }
@@ -255,8 +255,8 @@ TtNode* TranspositionTable::findOrAddNode(int strainIndex, Seat leader, LengthSi
 
   auto* node = static_cast<TtNode*>(poolAllocate(pools[tree], sizeof(TtNode)));
   if (!node) return nullptr;
-  node->westNorthLengths = signature.westNorthLengths;
-  node->eastSouthLengths = signature.eastSouthLengths;
+  node->westNorthLengths = signature.westNorthLengths();
+  node->eastSouthLengths = signature.eastSouthLengths();
   node->parent = parent;
   slot = node;
   if (!parent) {

@@ -65,14 +65,17 @@ TEST(GroupsOf, AgreesWithAWalkDownTheRanksEverywhere) {
     const SuitGroups groups = groupsOf(mine, separators);
     ASSERT_EQ(groups.tops, tops) << mine << " " << separators;
     ASSERT_EQ(groups.bottoms, bottoms) << mine << " " << separators;
-    // Two suits at once, the other one with the roles swapped: neither may disturb the other.
-    SuitGroups first, second;
-    groupsOfPair(separators, mine, mine, separators, first, second);
-    ASSERT_EQ(second.tops, tops) << mine << " " << separators;
-    ASSERT_EQ(second.bottoms, bottoms) << mine << " " << separators;
+    // Four suits at once, every other one with the roles swapped: none may disturb another.
+    const SuitMask mines[4] = {separators, mine, separators, mine};
+    const SuitMask others[4] = {mine, separators, mine, separators};
+    SuitGroups suits[4];
+    groupsOfSuits(mines, others, suits);
     const SuitGroups swapped = groupsOf(separators, mine);
-    ASSERT_EQ(first.tops, swapped.tops) << mine << " " << separators;
-    ASSERT_EQ(first.bottoms, swapped.bottoms) << mine << " " << separators;
+    for (int suit = 0; suit < 4; ++suit) {
+      const SuitGroups& expected = suit % 2 ? SuitGroups{tops, bottoms} : swapped;
+      ASSERT_EQ(suits[suit].tops, expected.tops) << suit << ": " << mine << " " << separators;
+      ASSERT_EQ(suits[suit].bottoms, expected.bottoms) << suit << ": " << mine << " " << separators;
+    }
     int rank = 0;
     while (rank < 13 && split[rank] == 2) split[rank++] = 0;
     if (rank == 13) break;
@@ -96,8 +99,8 @@ SuitOrder leadOrder(const SearchPosition& position, Seat leader, int need = 1,
 
 TEST(RankLeadSuits, NotrumpScoresWhereTheCardsSit) {
   // West leads and needs 1 of 4 tricks. Spades 4: East's AQ over North's king (+12),
-  // North's two cards (-8). Clubs -14: North void (-10), South's one card (-4). Diamonds -20:
-  // partner void (-16), one card (-4). Hearts -24: South's AQ over West's king (-16), two
+  // North's two cards (-8). Clubs -14: North void (-10), South's one card (-4). Diamonds -16:
+  // partner void (-12), one card (-4). Hearts -24: South's AQ over West's king (-16), two
   // cards (-8). West's masters count for nothing.
   EXPECT_EQ(leadOrder(positionFromHands("2.K2.A.A", "K3.3.3.", "AQ.4..3", "4.AQ.4.4", false), WEST),
             (SuitOrder{0, 3, 2, 1}));
@@ -111,6 +114,45 @@ TEST(RankLeadSuits, NotrumpScoresWhereTheCardsSit) {
   const SearchPosition lengths = positionFromHands("2.2..", "6543...", "7.3..", "8.4..", false);
   EXPECT_EQ(leadOrder(lengths, WEST, 1), (SuitOrder{1, 0, 2, 3}));
   EXPECT_EQ(leadOrder(lengths, WEST, 2), (SuitOrder{0, 1, 2, 3}));
+}
+
+TEST(RankLeadSuits, NotrumpTies) {
+  // Every suit scores the same. Needing 1 of 4 tricks, hearts, where West holds the master,
+  // go last; needing all 4, the lower suit first. The suit West has just won a trick with
+  // comes before the rest.
+  const SearchPosition even = positionFromHands("2.6.2.2", "3.3.3.3", "4.4.4.4", "5.5.5.5", false);
+  EXPECT_EQ(leadOrder(even, WEST, 1), (SuitOrder{0, 2, 3, 1}));
+  EXPECT_EQ(leadOrder(even, WEST, 4), (SuitOrder{0, 1, 2, 3}));
+  EXPECT_EQ(leadOrder(even, WEST, 1, 2), (SuitOrder{2, 0, 3, 1}));
+  EXPECT_EQ(leadOrder(even, WEST, 1, 1), (SuitOrder{1, 0, 2, 3}));
+}
+
+struct NotrumpLeadCase {
+  const char* name;
+  const char* west;  // spades of each seat
+  const char* north;
+  const char* east;
+  const char* lead;
+};
+
+const NotrumpLeadCase NOTRUMP_LEAD_CASES[] = {
+    {"the master, partner's winner, the leader longer", "A32", "5", "K4", "3"},
+    {"the master, partner's winner, as long", "A3", "5", "K4", "3"},
+    {"the master, partner's winner, the leader shorter", "A3", "5", "K42", "A"},
+    {"partner's master over the leader's winner", "K32", "5", "A4", "3"},
+    {"the master alone", "A32", "K5", "4", "A"},
+    {"a sequence under an opponent's card", "QJ2", "K5", "A4", "Q"},
+    {"no master, no sequence", "K32", "A5", "4", "3"},
+};
+
+TEST(FirstNotrumpLead, MasterSequenceOrLowTowardsPartnersWinner) {
+  for (const NotrumpLeadCase& c : NOTRUMP_LEAD_CASES) {
+    const SearchPosition position = positionFromHands(
+        (std::string(c.west) + "...").c_str(), (std::string(c.north) + "...").c_str(),
+        (std::string(c.east) + "...").c_str(), "6...", false);
+    const SuitMask tops = findGroups(position, 0, WEST, 0).tops;
+    EXPECT_EQ(firstNotrumpLead(position, 0, WEST, tops), ranks(c.lead)) << c.name;
+  }
 }
 
 struct SequenceCase {

@@ -12,7 +12,12 @@
 namespace tricklet::testing {
 namespace {
 
-constexpr LengthSignature SIGNATURE{0x1111, 0x2222};
+// The table's key from its two halves.
+constexpr LengthSignature signatureOf(std::uint32_t westNorth, std::uint32_t eastSouth) {
+  return {std::uint64_t{eastSouth} << 32 | westNorth};
+}
+
+constexpr LengthSignature SIGNATURE = signatureOf(0x1111, 0x2222);
 
 SearchPosition tablePosition() {
   // Two cards a hand, suits 0 and 1 split, the others empty.
@@ -122,7 +127,7 @@ TEST(TranspositionTable, TreesStayBalanced) {
   for (const auto& order : {increasing, alternating, shuffled}) {
     TranspositionTable table;
     for (std::uint32_t key : order) {
-      const LengthSignature signature{key / 7, key};
+      const LengthSignature signature = signatureOf(key / 7, key);
       const TtNode* node = table.findOrAddNode(0, SOUTH, signature);
       ASSERT_NE(node, nullptr);
       EXPECT_EQ(table.findOrAddNode(0, SOUTH, signature), node);
@@ -153,7 +158,8 @@ TEST(TranspositionTable, BlockLimitDropsEntriesAndFailsNodes) {
   EXPECT_EQ(table.blocksInUse(), 1u);
   // New nodes soon find no memory: the store reports the failure.
   std::uint32_t key = 0;
-  while (key < 100 && table.storeResult(position, {0, 0, 0, 0}, {key, 0}, WEST, 1, WEST_EAST))
+  while (key < 100 &&
+         table.storeResult(position, {0, 0, 0, 0}, signatureOf(key, 0), WEST, 1, WEST_EAST))
     ++key;
   EXPECT_LT(key, 100u);
   EXPECT_EQ(table.blocksInUse(), 1u);
