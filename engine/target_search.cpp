@@ -21,6 +21,19 @@ bool opponentBeatsEveryCard(const SearchPosition& position, Seat seat, int suit,
          bitCount(cardsHeld(position, nextSeat(partnerOf(seat)), suit) & above) >= length;
 }
 
+// The ruffs to try first when the next hand can overruff: the lowest above all his trumps,
+// which wins the trick, then the lowest above all but his top trump, which costs him that, and
+// so on down his trumps. tops are the mover's trump candidates, which ruff updates.
+template <typename Ruff>
+bool ruffsAgainstOverruff(const SuitMask& tops, SuitMask ruffs, SuitMask overrufferTrumps,
+                          Ruff ruff) {
+  for (SuitMask his = overrufferTrumps; his; his &= ~highestBit(his)) {
+    const SuitMask above = tops & ruffs & ranksAbove(highestBit(his));
+    if (above && ruff(lowestBit(above))) return true;
+  }
+  return false;
+}
+
 template <unsigned HOOKS>
 class TargetSearch {
  public:
@@ -208,8 +221,7 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
-  // his: they are worth more later. When the third hand can overruff, the lowest ruff above
-  // his trumps comes first.
+  // his: they are worth more later. When the third hand can overruff, two ruffs come first.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask thirdTrumps = cardsHeld(position, third, 0);
   const bool thirdRuffs = !thirds && thirdTrumps;
@@ -217,9 +229,8 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
     return tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub);
   };
   const auto ruffs = [&] {
-    const SuitMask aboveThird =
-        thirdRuffs ? groups[0].tops & ranksAbove(highestBit(thirdTrumps)) : 0;
-    if (aboveThird && ruff(lowestBit(aboveThird))) return true;
+    if (thirdRuffs && ruffsAgainstOverruff(groups[0].tops, ALL_RANKS, thirdTrumps, ruff))
+      return true;
     while (groups[0].tops)
       if (ruff(lowestBit(groups[0].tops))) return true;
     return false;
@@ -381,17 +392,22 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(trick), next, irrelevant) ? side
                                                                                         : 1 - side;
-  // 3a. Ruff or overruff the opponents' winner, or partner's card that the fourth hand beats.
-  const bool fourthBeats =
-      trick.cardsPlayed == 2 && !ruffed && holdsTop(cardsHeld(position, next, led), winner);
+  // 3a. Ruff or overruff the opponents' winner, or partner's card that the fourth hand beats;
+  // when the fourth hand can overruff, two ruffs come first.
+  const SuitMask fourths = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
+  const bool fourthBeats = trick.cardsPlayed == 2 && !ruffed && holdsTop(fourths, winner);
   if (opponentWins || fourthBeats) {
     const SuitMask ruffs = ruffed ? ranksAbove(winner) : ALL_RANKS;
-    while (const SuitMask candidates = groups[0].tops & ruffs) {
-      const SuitMask card = lowestBit(candidates);
-      if (tryCard(card, 0, groups[0], side, targets, afterTrump(trick, mover, card), next,
-                  irrelevant))
-        return side;
-    }
+    const SuitMask fourthTrumps =
+        trick.cardsPlayed == 2 && !fourths ? cardsHeld(position, next, 0) : 0;
+    const auto ruff = [&](SuitMask card) {
+      return tryCard(card, 0, groups[0], side, targets, afterTrump(trick, mover, card), next,
+                     irrelevant);
+    };
+    if (fourthTrumps && ruffsAgainstOverruff(groups[0].tops, ruffs, fourthTrumps, ruff))
+      return side;
+    while (const SuitMask candidates = groups[0].tops & ruffs)
+      if (ruff(lowestBit(candidates))) return side;
   }
   // Past the ruffs, only losing cards are left when the opponents need just this trick.
   if (opponentsNeedThis) {
