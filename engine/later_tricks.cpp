@@ -114,10 +114,9 @@ int lastCardTakesTarget(const SearchPosition& position, Seat mover, const Search
 }
 
 int masterTrumpProof(const SearchPosition& position, Seat mover, const SearchTrick& trick,
-                     Side side, IrrelevantRanks& out) {
+                     Seat holder, IrrelevantRanks& out) {
   const SuitMask top = highestBit(position.inPlay[0]);
-  const Seat holder = dealtHolder(position, 0, top);
-  assert(sideOf(holder) == side);
+  assert(position.holdings[holder * 4] & top);
   // A higher trump already in the trick takes the top trump only when its holder still has
   // to play and holds no other card it may play.
   const bool higherInTrick =
@@ -133,7 +132,7 @@ int masterTrumpProof(const SearchPosition& position, Seat mover, const SearchTri
   }
   out = allIrrelevant();
   out[0] = ranksBelow(top);
-  return side;
+  return sideOf(holder);
 }
 
 }  // namespace tricklet

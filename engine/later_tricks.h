@@ -36,22 +36,21 @@ inline int trumpLengthTricks(const SearchPosition& position, LengthSignature len
 int lastCardTakesTarget(const SearchPosition& position, Seat mover, const SearchTrick& trick,
                         const Targets& targets, IrrelevantRanks& out);
 
-// The side (or -1) that needs one more trick and holds the highest trump in play, which
-// takes a trick whenever it is played, unless a higher trump already in trick catches it.
-// mover is the next to play to trick. Fills out only with a side.
+// The side (or -1) of holder, who holds the highest trump in play, when that side needs one
+// more trick: the trump takes a trick whenever it is played, unless a higher trump already in
+// trick catches it. mover is the next to play to trick. Fills out only with a side.
 int masterTrumpProof(const SearchPosition& position, Seat mover, const SearchTrick& trick,
-                     Side side, IrrelevantRanks& out);
+                     Seat holder, IrrelevantRanks& out);
 
 inline int masterTrumpTakesTarget(const SearchPosition& position, Seat mover,
                                   const SearchTrick& trick, const Targets& targets,
                                   IrrelevantRanks& out) {
   // Mostly the side holding the top trump needs more than one trick, which this settles
-  // without a call. Seats 0 and 2 form side 0.
+  // without a call.
   if (!position.trumpsActive || !position.inPlay[0]) return -1;
-  const SuitMask top = highestBit(position.inPlay[0]);
-  const Side side = ((position.holdings[0] | position.holdings[8]) & top) ? 0 : 1;
-  if (targets[side] != 1) return -1;
-  return masterTrumpProof(position, mover, trick, side, out);
+  const Seat holder = dealtHolder(position, 0, highestBit(position.inPlay[0]));
+  if (targets[sideOf(holder)] != 1) return -1;
+  return masterTrumpProof(position, mover, trick, holder, out);
 }
 
 }  // namespace tricklet

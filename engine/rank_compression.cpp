@@ -58,11 +58,6 @@ SuitMask cardAbove(SuitMask cards, unsigned k) {
   return SuitMask{1} << index;
 }
 
-// The same table counts a suit's cards in two looks.
-unsigned cardCount(SuitMask cards) {
-  return BYTE_CARDS.count[cards & 0xFF] + BYTE_CARDS.count[cards >> 8];
-}
-
 }  // namespace
 
 void compressRanks(SearchPosition& position, SuitMask save[4]) {
@@ -102,9 +97,9 @@ void expandIrrelevantRanks(SearchPosition& position, IrrelevantRanks& irrelevant
     // entry stays as it is.
     const SuitMask relevant = compressed & ~irrelevant[suit];
     if (!relevant) continue;
-    irrelevant[suit] = ranksBelow(compressed == saved
-                                      ? lowestBit(relevant)
-                                      : cardAbove(saved, cardCount(compressed & irrelevant[suit])));
+    irrelevant[suit] =
+        ranksBelow(compressed == saved ? lowestBit(relevant)
+                                       : cardAbove(saved, bitCount(compressed & irrelevant[suit])));
   }
 }
 

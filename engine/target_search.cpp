@@ -74,6 +74,9 @@ class TargetSearch {
   // candidates, and so do the candidates that would fail the same way.
   static void pruneAfterFailure(SuitMask card, int suit, SuitGroups& groups,
                                 const IrrelevantRanks& sub, IrrelevantRanks& irrelevant);
+  // How early the lowest card of mover's suit (which he holds) goes among the first discards;
+  // trumps: mover holds trumps in a trump contract.
+  int discardPriority(Seat mover, int suit, bool trumps) const;
   // Discards from suits firstSuit..3, the mover being the seat before next.
   bool tryDiscards(SuitGroups groups[4], int firstSuit, Side side, const Targets& targets,
                    const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
@@ -442,40 +445,18 @@ template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side side,
                                       const Targets& targets, const SearchTrick& trickAfter,
                                       Seat next, IrrelevantRanks& irrelevant) {
-  // First the lowest card of each suit, the longest suit first: a long suit spares the
-  // guards and winners of the short ones. A suit that partner is void in counts one card
-  // longer, as its cards serve only the mover, and so does one where an opponent can beat
-  // every card of the mover's. A bare master, a trick unless ruffed, counts two cards
-  // shorter; in a hand with trumps any other singleton comes first, its discard leaving a
-  // void to ruff in, two or three cards below the master count one longer and any other
-  // suit headed by the master one shorter. In notrump three or more cards headed by the
-  // master count one longer: the master stays and the low cards are spare. Ties keep the
-  // lower suit first.
+  // First the lowest card of each suit, in order of discardPriority; ties keep the lower
+  // suit first.
   const Seat mover = partnerOf(nextSeat(next));
-  const Seat partner = partnerOf(mover);
   const bool trumps = position.trumpsActive && cardsHeld(position, mover, 0);
   int order[4];
-  int lengths[4];
+  int priority[4];
   int suits = 0;
   for (int suit = firstSuit; suit < 4; ++suit) {
-    const SuitMask mine = cardsHeld(position, mover, suit);
-    if (!mine) continue;
-    const int length = suitLength(handLengths, mover, suit);
-    lengths[suit] = length + (suitLength(handLengths, partner, suit) ? 0 : 1);
-    if (opponentBeatsEveryCard(position, mover, suit, mine, length)) ++lengths[suit];
-    const bool master = holdsTop(mine, position.inPlay[suit] & ~mine);
-    if (length == 1 && master)
-      lengths[suit] -= 2;
-    else if (length == 1 && trumps)
-      lengths[suit] += 13;
-    else if (length <= 3 && trumps && !master)
-      ++lengths[suit];
-    else if (trumps && master)
-      --lengths[suit];
-    else if (!position.trumpsActive && master && length >= 3)
-      ++lengths[suit];
+    if (!cardsHeld(position, mover, suit)) continue;
+    priority[suit] = discardPriority(mover, suit, trumps);
     int at = suits++;
-    for (; at > 0 && lengths[order[at - 1]] < lengths[suit]; --at) order[at] = order[at - 1];
+    for (; at > 0 && priority[order[at - 1]] < priority[suit]; --at) order[at] = order[at - 1];
     order[at] = suit;
   }
   for (int k = 0; k < suits; ++k) {
@@ -498,6 +479,34 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
         return true;
     from = ranksAbove(rank);
   }
+}
+
+template <unsigned HOOKS>
+int TargetSearch<HOOKS>::discardPriority(Seat mover, int suit, bool trumps) const {
+  // The longest suit first: a long suit spares the guards and winners of the short ones. A
+  // suit that partner is void in counts one card longer, as its cards serve only the mover,
+  // and so does one where an opponent can beat every card of the mover's. A bare master, a
+  // trick unless ruffed, counts two cards shorter; in a hand with trumps any other singleton
+  // comes first, its discard leaving a void to ruff in, two or three cards below the master
+  // count one longer and any other suit headed by the master one shorter. In notrump three
+  // or more cards headed by the master count one longer: the master stays and the low cards
+  // are spare.
+  const SuitMask mine = cardsHeld(position, mover, suit);
+  const int length = suitLength(handLengths, mover, suit);
+  int priority = length + (suitLength(handLengths, partnerOf(mover), suit) ? 0 : 1);
+  if (opponentBeatsEveryCard(position, mover, suit, mine, length)) ++priority;
+  const bool master = holdsTop(mine, position.inPlay[suit] & ~mine);
+  if (length == 1 && master)
+    priority -= 2;
+  else if (length == 1 && trumps)
+    priority += 13;
+  else if (length <= 3 && trumps && !master)
+    ++priority;
+  else if (trumps && master)
+    --priority;
+  else if (!position.trumpsActive && master && length >= 3)
+    ++priority;
+  return priority;
 }
 
 template <unsigned HOOKS>
