@@ -30,9 +30,7 @@ class FailedProofs {
   void forget() { std::fill(slots.begin(), slots.end(), 0); }
 
  private:
-  // 512 KiB: a look costs a cache miss at any size that holds the positions a search meets
-  // again, and a larger cache reruns fewer proofs.
-  static constexpr int SLOT_BITS = 16;
+  static constexpr int SLOT_BITS = 14;
   static std::uint32_t slotOf(std::uint64_t key) {
     return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15u) >> (64 - SLOT_BITS));
   }
