@@ -351,17 +351,24 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
       return 1 - side;
     }
     // 2b. Following an unruffed trick: at most one winning attempt, the ducks, the rest. When
-    // the fourth hand can beat the winner, the attempt tops the fourth hand if it can, else it
-    // is the lowest card above the winner to draw a high card from the fourth; above
-    // partner's card that pays only for a side that needs most of the tricks left.
+    // the fourth hand can beat the winner, the attempt tops the fourth hand if it can; else it
+    // is the lowest card above his second-best, which makes him spend his best; else the
+    // lowest card above the winner to draw a high card from the fourth, which above partner's
+    // card pays only for a side that needs most of the tricks left.
     SuitGroups groups = findGroups(position, led, mover, winner);
     SuitMask attempt = 0;
     const SuitMask fourthHand = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
     const SuitMask aboveWinner = groups.tops & ranksAbove(winner);
     if (holdsTop(fourthHand, winner)) {
-      const SuitMask aboveFourth = aboveWinner & ranksAbove(highestBit(fourthHand));
+      const SuitMask fourthBest = highestBit(fourthHand);
+      const SuitMask fourthRest = fourthHand & ~fourthBest;
+      const SuitMask aboveFourth = aboveWinner & ranksAbove(fourthBest);
+      const SuitMask aboveSecond =
+          fourthRest ? aboveWinner & ranksAbove(highestBit(fourthRest)) : 0;
       if (aboveFourth)
         attempt = lowestBit(aboveFourth);
+      else if (aboveSecond)
+        attempt = lowestBit(aboveSecond);
       else if (opponentWins || targets[side] > targets[1 - side])
         attempt = lowestBit(aboveWinner);
     } else if (opponentWins) {
