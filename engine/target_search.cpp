@@ -1,5 +1,6 @@
 #include "engine/target_search.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/engine.h"
@@ -350,17 +351,24 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
       return 1 - side;
     }
     // 2b. Following an unruffed trick: at most one winning attempt, the ducks, the rest. When
-    // the fourth hand can beat the winner, the attempt tops the fourth hand if it can, else it
-    // is the lowest card above the winner to draw a high card from the fourth; above
-    // partner's card that pays only for a side that needs most of the tricks left.
+    // the fourth hand can beat the winner, the attempt tops the fourth hand if it can; else it
+    // is the lowest card above his second-best, which makes him spend his best; else the
+    // lowest card above the winner to draw a high card from the fourth, which above partner's
+    // card pays only for a side that needs most of the tricks left.
     SuitGroups groups = findGroups(position, led, mover, winner);
     SuitMask attempt = 0;
     const SuitMask fourthHand = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
     const SuitMask aboveWinner = groups.tops & ranksAbove(winner);
     if (holdsTop(fourthHand, winner)) {
-      const SuitMask aboveFourth = aboveWinner & ranksAbove(highestBit(fourthHand));
+      const SuitMask fourthBest = highestBit(fourthHand);
+      const SuitMask fourthRest = fourthHand & ~fourthBest;
+      const SuitMask aboveFourth = aboveWinner & ranksAbove(fourthBest);
+      const SuitMask aboveSecond =
+          fourthRest ? aboveWinner & ranksAbove(highestBit(fourthRest)) : 0;
       if (aboveFourth)
         attempt = lowestBit(aboveFourth);
+      else if (aboveSecond)
+        attempt = lowestBit(aboveSecond);
       else if (opponentWins || targets[side] > targets[1 - side])
         attempt = lowestBit(aboveWinner);
     } else if (opponentWins) {
@@ -490,10 +498,14 @@ int TargetSearch<HOOKS>::discardPriority(Seat mover, int suit, bool trumps) cons
   // comes first, its discard leaving a void to ruff in, two or three cards below the master
   // count one longer and any other suit headed by the master one shorter. In notrump three
   // or more cards headed by the master count one longer: the master stays and the low cards
-  // are spare.
+  // are spare, unless the mover is two cards longer than either opponent, when they are long
+  // winners too.
   const SuitMask mine = cardsHeld(position, mover, suit);
   const int length = suitLength(handLengths, mover, suit);
-  int priority = length + (suitLength(handLengths, partnerOf(mover), suit) ? 0 : 1);
+  const int partnerLength = suitLength(handLengths, partnerOf(mover), suit);
+  const int opponentLength = std::max(suitLength(handLengths, nextSeat(mover), suit),
+                                      suitLength(handLengths, nextSeat(partnerOf(mover)), suit));
+  int priority = length + (partnerLength ? 0 : 1);
   if (opponentBeatsEveryCard(position, mover, suit, mine, length)) ++priority;
   const bool master = holdsTop(mine, position.inPlay[suit] & ~mine);
   if (length == 1 && master)
@@ -504,7 +516,13 @@ int TargetSearch<HOOKS>::discardPriority(Seat mover, int suit, bool trumps) cons
     ++priority;
   else if (trumps && master)
     --priority;
-  else if (!position.trumpsActive && master && length >= 3)
+  else if (!position.trumpsActive && master && length >= 3 && length <= opponentLength + 1)
+    ++priority;
+  // A notrump suit without the master in which only the mover holds as many cards as an
+  // opponent also counts one longer: when throwing from it fails, the opponents' run of the
+  // suit shows it within a few tricks, so it is cheap to try early.
+  if (!position.trumpsActive && !master && opponentLength > 0 && length >= opponentLength &&
+      partnerLength < opponentLength)
     ++priority;
   return priority;
 }
