@@ -224,7 +224,9 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
-  // his: they are worth more later. When the third hand can overruff, two ruffs come first.
+  // his: they are worth more later. When the third hand can overruff, two ruffs come first;
+  // when he cannot, a higher ruff wins the trick no better than the lowest and spends more,
+  // so the discards come before it.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask thirdTrumps = cardsHeld(position, third, 0);
   const bool thirdRuffs = !thirds && thirdTrumps;
@@ -238,15 +240,19 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
       if (ruff(lowestBit(groups[0].tops))) return true;
     return false;
   };
+  const auto discards = [&] {
+    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
+  };
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);
   const SuitMask partnerTrumps = cardsHeld(position, fourth, 0);
   const bool partnerWins = !thirdRuffs && holdsTop(fourths, thirds | leadCard);
   const bool partnerRuffsLower =
       !fourths && partnerTrumps && !holdsTop(partnerTrumps, cardsHeld(position, second, 0));
-  if (partnerWins || partnerRuffsLower)
-    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub) || ruffs();
-  return ruffs() || tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
+  if (partnerWins || partnerRuffsLower) return discards() || ruffs();
+  if (!thirdRuffs && groups[0].tops)
+    return ruff(lowestBit(groups[0].tops)) || discards() || ruffs();
+  return ruffs() || discards();
 }
 
 template <unsigned HOOKS>
