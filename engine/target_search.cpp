@@ -77,9 +77,11 @@ class TargetSearch {
   // How early the lowest card of mover's suit (which he holds) goes among the first discards;
   // trumps: mover holds trumps in a trump contract.
   int discardPriority(Seat mover, int suit, bool trumps) const;
-  // Discards from suits firstSuit..3, the mover being the seat before next.
+  // Discards from suits firstSuit..3, the mover being the seat before next; lowestOnly: only
+  // the lowest card of each suit.
   bool tryDiscards(SuitGroups groups[4], int firstSuit, Side side, const Targets& targets,
-                   const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
+                   const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant,
+                   bool lowestOnly = false);
   void storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature, Seat leader,
                     int value, Side side);
 
@@ -224,9 +226,10 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
-  // his: they are worth more later. When the third hand can overruff, two ruffs come first;
-  // when he cannot, a higher ruff wins the trick no better than the lowest and spends more,
-  // so the discards come before it.
+  // his: they are worth more later, so the lowest card of each suit comes before the ruffs.
+  // When the third hand can overruff, two ruffs come first; when he cannot, a higher ruff wins
+  // the trick no better than the lowest and spends more, so the lowest card of each suit comes
+  // between them.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask thirdTrumps = cardsHeld(position, third, 0);
   const bool thirdRuffs = !thirds && thirdTrumps;
@@ -240,8 +243,8 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
       if (ruff(lowestBit(groups[0].tops))) return true;
     return false;
   };
-  const auto discards = [&] {
-    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
+  const auto discards = [&](bool lowestOnly) {
+    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub, lowestOnly);
   };
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);
@@ -249,10 +252,10 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   const bool partnerWins = !thirdRuffs && holdsTop(fourths, thirds | leadCard);
   const bool partnerRuffsLower =
       !fourths && partnerTrumps && !holdsTop(partnerTrumps, cardsHeld(position, second, 0));
-  if (partnerWins || partnerRuffsLower) return discards() || ruffs();
+  if (partnerWins || partnerRuffsLower) return discards(true) || ruffs() || discards(false);
   if (!thirdRuffs && groups[0].tops)
-    return ruff(lowestBit(groups[0].tops)) || discards() || ruffs();
-  return ruffs() || discards();
+    return ruff(lowestBit(groups[0].tops)) || discards(true) || ruffs() || discards(false);
+  return ruffs() || discards(false);
 }
 
 template <unsigned HOOKS>
@@ -450,7 +453,7 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
 template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side side,
                                       const Targets& targets, const SearchTrick& trickAfter,
-                                      Seat next, IrrelevantRanks& irrelevant) {
+                                      Seat next, IrrelevantRanks& irrelevant, bool lowestOnly) {
   // First the lowest card of each suit, in order of discardPriority; ties keep the lower
   // suit first.
   const Seat mover = partnerOf(nextSeat(next));
@@ -471,6 +474,7 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
                                      targets, trickAfter, next, irrelevant))
       return true;
   }
+  if (lowestOnly) return false;
   // Then rank by rank from the two upward; a failure only ever removes tops, so one pass
   // does.
   for (SuitMask from = ALL_RANKS;;) {
