@@ -280,6 +280,12 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   const bool leaderShort = !clearLowestBit(cardsHeld(position, led.winningSeat, suit));
   const bool thirdHasChoice = clearLowestBit(thirds) != 0;
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
+  const bool trumpSuit = position.trumpsActive && suit == 0;
+  // Our cheapest winner heads a sequence of ours: splitting it draws a high card from a third
+  // hand that can beat it and holds another, and sets up the next card of the sequence.
+  const bool splitsSequence =
+      cheapest && thirdHasChoice &&
+      highestBit(groups.bottoms & (cheapest | ranksBelow(cheapest))) != cheapest;
   if (cheapest && !holdsTop(thirds, cheapest)) {
     const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
     const SuitMask partnerWinners = fourths & ranksAbove(highestBit(thirds | leadCard));
@@ -290,16 +296,18 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
-    // No cover, and partner cannot beat the lead either: when the leader holds at most one
-    // more card of the suit, our cheapest winner still makes the third hand spend a high card,
-    // unless that card is his only one.
-    if (!cover && leaderShort && thirdHasChoice && !holdsTop(fourths, leadCard) && play(cheapest))
-      return true;
-  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice &&
-             clearLowestBit(fourths)) {
-    // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
-    // leader holds at most one more card of, that winner draws the third hand's high card
-    // under partner's; a singleton, the third hand's or partner's, comes down anyway.
+    // No cover: our cheapest winner still makes the third hand spend a high card, unless that
+    // card is his only one, when partner cannot beat the lead either and the leader holds at
+    // most one more card of the suit, or when it splits a sequence outside trumps.
+    const bool drawsHighCard = thirdHasChoice && ((leaderShort && !holdsTop(fourths, leadCard)) ||
+                                                  (splitsSequence && !trumpSuit));
+    if (!cover && drawsHighCard && play(cheapest)) return true;
+  } else if (splitsSequence ||
+             (cheapest && !trumpSuit && leaderShort && thirdHasChoice && clearLowestBit(fourths))) {
+    // Partner tops the third hand, who can beat our cheapest winner: that winner draws the
+    // third hand's high card under partner's when it splits a sequence, or in a side suit that
+    // the leader holds at most one more card of; a singleton, the third hand's or partner's,
+    // comes down anyway.
     if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
