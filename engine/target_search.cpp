@@ -281,10 +281,10 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   const bool thirdHasChoice = clearLowestBit(thirds) != 0;
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
   const bool trumpSuit = position.trumpsActive && suit == 0;
-  // Our cheapest winner heads a sequence of ours: splitting it draws a high card from a third
-  // hand that can beat it and holds another, and sets up the next card of the sequence.
+  // Our cheapest winner heads a sequence of ours, and the third hand holds one card above it
+  // and others: splitting the sequence draws that card and sets up the next one.
   const bool splitsSequence =
-      cheapest && thirdHasChoice &&
+      cheapest && thirdHasChoice && bitCount(thirds & ranksAbove(cheapest)) == 1 &&
       highestBit(groups.bottoms & (cheapest | ranksBelow(cheapest))) != cheapest;
   if (cheapest && !holdsTop(thirds, cheapest)) {
     const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
