@@ -78,9 +78,11 @@ class TargetSearch {
   // How early the lowest card of mover's suit (which he holds) goes among the first discards;
   // trumps: mover holds trumps in a trump contract.
   int discardPriority(Seat mover, int suit, bool trumps) const;
-  // Discards from suits firstSuit..3, the mover being the seat before next.
+  // Discards from suits firstSuit..3, the mover being the seat before next; lowestOnly: only
+  // the lowest card of each suit.
   bool tryDiscards(SuitGroups groups[4], int firstSuit, Side side, const Targets& targets,
-                   const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
+                   const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant,
+                   bool lowestOnly = false);
   void storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature, Seat leader,
                     int value, Side side);
 
@@ -225,7 +227,10 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
-  // his: they are worth more later. When the third hand can overruff, two ruffs come first.
+  // his: they are worth more later, so the lowest card of each suit comes before the ruffs.
+  // When the third hand can overruff, two ruffs come first; when he cannot, a higher ruff wins
+  // the trick no better than the lowest and spends more, so the lowest card of each suit comes
+  // between them.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask thirdTrumps = cardsHeld(position, third, 0);
   const bool thirdRuffs = !thirds && thirdTrumps;
@@ -239,15 +244,19 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
       if (ruff(lowestBit(groups[0].tops))) return true;
     return false;
   };
+  const auto discards = [&](bool lowestOnly) {
+    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub, lowestOnly);
+  };
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);
   const SuitMask partnerTrumps = cardsHeld(position, fourth, 0);
   const bool partnerWins = !thirdRuffs && holdsTop(fourths, thirds | leadCard);
   const bool partnerRuffsLower =
       !fourths && partnerTrumps && !holdsTop(partnerTrumps, cardsHeld(position, second, 0));
-  if (partnerWins || partnerRuffsLower)
-    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub) || ruffs();
-  return ruffs() || tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
+  if (partnerWins || partnerRuffsLower) return discards(true) || ruffs() || discards(false);
+  if (!thirdRuffs && groups[0].tops)
+    return ruff(lowestBit(groups[0].tops)) || discards(true) || ruffs() || discards(false);
+  return ruffs() || discards(false);
 }
 
 template <unsigned HOOKS>
@@ -272,6 +281,12 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   const bool leaderShort = !clearLowestBit(cardsHeld(position, led.winningSeat, suit));
   const bool thirdHasChoice = clearLowestBit(thirds) != 0;
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
+  const bool trumpSuit = position.trumpsActive && suit == 0;
+  // Our cheapest winner heads a sequence of ours, and the third hand holds one card above it
+  // and others: splitting the sequence draws that card and sets up the next one.
+  const bool splitsSequence =
+      cheapest && thirdHasChoice && bitCount(thirds & ranksAbove(cheapest)) == 1 &&
+      highestBit(groups.bottoms & (cheapest | ranksBelow(cheapest))) != cheapest;
   if (cheapest && !holdsTop(thirds, cheapest)) {
     const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
     const SuitMask partnerWinners = fourths & ranksAbove(highestBit(thirds | leadCard));
@@ -282,16 +297,18 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
-    // No cover, and partner cannot beat the lead either: when the leader holds at most one
-    // more card of the suit, our cheapest winner still makes the third hand spend a high card,
-    // unless that card is his only one.
-    if (!cover && leaderShort && thirdHasChoice && !holdsTop(fourths, leadCard) && play(cheapest))
-      return true;
-  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice &&
-             clearLowestBit(fourths)) {
-    // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
-    // leader holds at most one more card of, that winner draws the third hand's high card
-    // under partner's; a singleton, the third hand's or partner's, comes down anyway.
+    // No cover: our cheapest winner still makes the third hand spend a high card, unless that
+    // card is his only one, when partner cannot beat the lead either and the leader holds at
+    // most one more card of the suit, or when it splits a sequence outside trumps.
+    const bool drawsHighCard = thirdHasChoice && ((leaderShort && !holdsTop(fourths, leadCard)) ||
+                                                  (splitsSequence && !trumpSuit));
+    if (!cover && drawsHighCard && play(cheapest)) return true;
+  } else if (splitsSequence ||
+             (cheapest && !trumpSuit && leaderShort && thirdHasChoice && clearLowestBit(fourths))) {
+    // Partner tops the third hand, who can beat our cheapest winner: that winner draws the
+    // third hand's high card under partner's when it splits a sequence, or in a side suit that
+    // the leader holds at most one more card of; a singleton, the third hand's or partner's,
+    // comes down anyway.
     if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
@@ -452,7 +469,7 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
 template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side side,
                                       const Targets& targets, const SearchTrick& trickAfter,
-                                      Seat next, IrrelevantRanks& irrelevant) {
+                                      Seat next, IrrelevantRanks& irrelevant, bool lowestOnly) {
   // First the lowest card of each suit, in order of discardPriority; ties keep the lower
   // suit first.
   const Seat mover = partnerOf(nextSeat(next));
@@ -473,6 +490,7 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
                                      targets, trickAfter, next, irrelevant))
       return true;
   }
+  if (lowestOnly) return false;
   // Then rank by rank from the two upward; a failure only ever removes tops, so one pass
   // does.
   for (SuitMask from = ALL_RANKS;;) {
