@@ -88,13 +88,16 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
   int score[4];
   // Draw trumps when the opponents have some, the more while both have some, as a round
   // then draws two, and the more again when our master trump keeps the lead. Without
-  // partner's help the leader cashes them when no opponent is longer, else leads them only
-  // before a suit an opponent ruffs.
+  // partner's help the leader cashes them when he is longer than either opponent, or as
+  // long when his side needs most of the tricks left and must take them now; else he leads
+  // them only before a suit an opponent ruffs.
   const int maxOpponent = std::max(length(leftHand, 0), length(rightHand, 0));
   if (maxOpponent == 0) {
     score[0] = 0;
   } else if (length(partner, 0) == 0) {
-    score[0] = length(leader, 0) >= maxOpponent ? 100 : 40;
+    const bool outlasts =
+        length(leader, 0) > maxOpponent || (needMost && length(leader, 0) == maxOpponent);
+    score[0] = outlasts ? 100 : 40;
   } else {
     score[0] = 48 - maxOpponent + (length(partner, 0) > 1 ? 2 : 0);
     if (length(leftHand, 0) > 0 && length(rightHand, 0) > 0) {

@@ -186,10 +186,13 @@ TEST(RankLeadSuits, TrumpScores) {
   // clubs (51), hearts and diamonds score 50.
   EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", ".3.3.5", "Q.4.4.", ".5.5.3", true), WEST),
             (SuitOrder{3, 1, 2, 0}));
-  // Partner has no trumps and the leader is as long as either opponent: trumps score 100.
-  // When North is longer, 40: after the plain suits, before clubs, which North ruffs (35).
-  EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", "Q.3.3.3", ".4.4.54", "JT.5.5.", true), WEST)[0],
-            0);
+  // Partner has no trumps and the leader is as long as South: trumps score 100 when West
+  // needs every trick left, else 40, after hearts and diamonds (West holds no clubs). When North is
+  // longer, 40: after the plain suits, before clubs, which North ruffs (35).
+  const SearchPosition asLong = positionFromHands("AK.2.2.", "Q.3.3.3", ".4.4.54", "JT.5.5.", true);
+  EXPECT_EQ(leadOrder(asLong, WEST, 3)[0], 0);
+  const SuitOrder defending = leadOrder(asLong, WEST, 1);
+  EXPECT_TRUE(defending[0] == 1 && defending[1] == 2);
   EXPECT_EQ(leadOrder(positionFromHands("A.2.2.2", "43.3.3.", ".4.4.4", "5.5.5.5", true), WEST),
             (SuitOrder{1, 2, 0, 3}));
   // Both opponents void in diamonds with trumps: 54 - 15 for the ruff, marked down once, not
