@@ -43,8 +43,10 @@ class TargetSearch {
     if (engine.compression.useHoldings(position)) engine.failedProofs.forget();
   }
 
-  // ownLastLead: the suit leader led to the trick he has just won, or -1.
-  Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant, int ownLastLead);
+  // ownLastLead, partnersLastLead: the suit leader, or his partner, led to the trick leader
+  // has just won, or -1.
+  Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant, int ownLastLead,
+                  int partnersLastLead);
   Side searchFollow(Targets targets, const SearchTrick& trick, Seat mover,
                     IrrelevantRanks& irrelevant);
   Side afterCard(Targets targets, const SearchTrick& trick, Seat mover,
@@ -113,7 +115,7 @@ void TargetSearch<HOOKS>::storeInTable(const IrrelevantRanks& irrelevant, Length
 
 template <unsigned HOOKS>
 Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant,
-                                     int ownLastLead) {
+                                     int ownLastLead, int partnersLastLead) {
   assert(targets[0] >= 1 && targets[1] >= 1);
   assert(targets[0] + targets[1] == tricksLeft(position, 0) + 1);
   const Side side = sideOf(leader);
@@ -148,7 +150,8 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // time in turn.
   SuitGroups groups[4];
   findGroupsAllSuits(position, 0, leader, groups);
-  const SuitOrder order = rankLeadSuits(position, signature, leader, targets[side], ownLastLead);
+  const SuitOrder order =
+      rankLeadSuits(position, signature, leader, targets[side], ownLastLead, partnersLastLead);
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;
@@ -613,7 +616,8 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
     SuitMask save[4];
     engine.compression.compressRanks(position, save);
     // mover, the seat after the fourth card, led the trick.
-    result = searchLead(targets, winner, irrelevant, winner == mover ? trick.ledSuit : -1);
+    result = searchLead(targets, winner, irrelevant, winner == mover ? trick.ledSuit : -1,
+                        partnerOf(winner) == mover ? trick.ledSuit : -1);
     expandIrrelevantRanks(position, irrelevant, save);
     // 4. The winning card must stay the highest of its suit played to the trick.
     markTrickWinner(trick, irrelevant);
@@ -627,7 +631,7 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
 
 template <unsigned HOOKS>
 Side searchLead(Engine& engine, Targets targets, Seat leader, IrrelevantRanks& irrelevant) {
-  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant, -1);
+  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant, -1, -1);
 }
 
 template <unsigned HOOKS>
