@@ -43,8 +43,10 @@ class TargetSearch {
     if (engine.compression.useHoldings(position)) engine.failedProofs.forget();
   }
 
-  // ownLastLead: the suit leader led to the trick he has just won, or -1.
-  Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant, int ownLastLead);
+  // ownLastLead, partnersLastLead: the suit leader, or his partner, led to the trick leader
+  // has just won, or -1.
+  Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant, int ownLastLead,
+                  int partnersLastLead);
   Side searchFollow(Targets targets, const SearchTrick& trick, Seat mover,
                     IrrelevantRanks& irrelevant);
   Side afterCard(Targets targets, const SearchTrick& trick, Seat mover,
@@ -55,8 +57,9 @@ class TargetSearch {
   static constexpr bool TABLE = (HOOKS & TABLE_HOOKS) != 0;
   static constexpr bool STOP_AT_NODE = (HOOKS & STOP_AT_NODE_HOOK) != 0;
 
+  // node: the table's node of the lead position, or null.
   bool tryLead(SuitMask card, int suit, SuitGroups& groups, Seat leader, const Targets& targets,
-               IrrelevantRanks& irrelevant, LengthSignature signature);
+               IrrelevantRanks& irrelevant, LengthSignature signature, TtNode* node);
   // The second hand's move loop after leader led leadCard: true when its side reaches its
   // target.
   bool secondHandAnswers(SuitMask leadCard, int suit, Seat leader, const Targets& targets,
@@ -83,8 +86,8 @@ class TargetSearch {
   bool tryDiscards(SuitGroups groups[4], int firstSuit, Side side, const Targets& targets,
                    const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant,
                    bool lowestOnly = false);
-  void storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature, Seat leader,
-                    int value, Side side);
+  void storeInTable(TtNode* node, const IrrelevantRanks& irrelevant, LengthSignature signature,
+                    Seat leader, int value, Side side);
 
   void countNode() {
     ++engine.nodesSearched;
@@ -102,9 +105,10 @@ class TargetSearch {
 };
 
 template <unsigned HOOKS>
-void TargetSearch<HOOKS>::storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature,
-                                       Seat leader, int value, Side side) {
-  if (engine.table.storeResult(position, irrelevant, signature, leader, value, side)) return;
+void TargetSearch<HOOKS>::storeInTable(TtNode* node, const IrrelevantRanks& irrelevant,
+                                       LengthSignature signature, Seat leader, int value,
+                                       Side side) {
+  if (engine.table.storeResult(node, position, irrelevant, signature, leader, value, side)) return;
   // No memory for a node: abandon the job with an empty table.
   engine.stopRequested.store(1, std::memory_order_relaxed);
   engine.table.clearTranspositionTable();
@@ -113,7 +117,7 @@ void TargetSearch<HOOKS>::storeInTable(const IrrelevantRanks& irrelevant, Length
 
 template <unsigned HOOKS>
 Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant,
-                                     int ownLastLead) {
+                                     int ownLastLead, int partnersLastLead) {
   assert(targets[0] >= 1 && targets[1] >= 1);
   assert(targets[0] + targets[1] == tricksLeft(position, 0) + 1);
   const Side side = sideOf(leader);
@@ -138,9 +142,12 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   const LengthSignature signature = handLengths;
   assert(signature.seatLengths == lengthSignature(position).seatLengths);
 
-  // 3. Table probe.
+  // 3. Table probe. The node stays for the store at the end: the search below never adds it,
+  // as every position under this one holds fewer cards.
+  TtNode* node = nullptr;
   if (TABLE) {
-    const int known = engine.table.lookupPosition(position, leader, signature, targets, irrelevant);
+    node = engine.table.positionNode(position.strainIndex, leader, signature);
+    const int known = engine.table.lookupInNode(node, position, targets, irrelevant);
     if (known >= 0) return known;
   }
 
@@ -148,14 +155,16 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // time in turn.
   SuitGroups groups[4];
   findGroupsAllSuits(position, 0, leader, groups);
-  const SuitOrder order = rankLeadSuits(position, signature, leader, targets[side], ownLastLead);
+  const SuitOrder order =
+      rankLeadSuits(position, signature, leader, targets[side], ownLastLead, partnersLastLead);
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;
     const SuitMask card = position.trumpsActive
                               ? firstTrumpContractLead(position, suit, leader, tops)
                               : firstNotrumpLead(position, suit, leader, tops);
-    if (tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature)) return side;
+    if (tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature, node))
+      return side;
   }
   for (bool any = true; any;) {
     any = false;
@@ -163,20 +172,20 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
       if (!groups[suit].tops) continue;
       any = true;
       if (tryLead(highestBit(groups[suit].tops), suit, groups[suit], leader, targets, irrelevant,
-                  signature))
+                  signature, node))
         return side;
     }
   }
 
   // 5. Every lead failed: the other side reaches its target.
-  if (TABLE) storeInTable(irrelevant, signature, leader, targets[1 - side], 1 - side);
+  if (TABLE) storeInTable(node, irrelevant, signature, leader, targets[1 - side], 1 - side);
   return 1 - side;
 }
 
 template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, Seat leader,
                                   const Targets& targets, IrrelevantRanks& irrelevant,
-                                  LengthSignature signature) {
+                                  LengthSignature signature, TtNode* node) {
   assert((card & groups.tops) && (card & cardsHeld(position, leader, suit)));
   countNode();
   position.inPlay[suit] &= ~card;
@@ -204,7 +213,8 @@ bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, S
   returnToLengths(handLengths, leader, suit);
   if (!secondWins) {
     irrelevant = sub;
-    if (TABLE) storeInTable(irrelevant, signature, leader, targets[sideOf(leader)], sideOf(leader));
+    if (TABLE)
+      storeInTable(node, irrelevant, signature, leader, targets[sideOf(leader)], sideOf(leader));
     return true;
   }
   pruneAfterFailure(card, suit, groups, sub, irrelevant);
@@ -615,7 +625,8 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
     SuitMask save[4];
     engine.compression.compressRanks(position, save);
     // mover, the seat after the fourth card, led the trick.
-    result = searchLead(targets, winner, irrelevant, winner == mover ? trick.ledSuit : -1);
+    result = searchLead(targets, winner, irrelevant, winner == mover ? trick.ledSuit : -1,
+                        partnerOf(winner) == mover ? trick.ledSuit : -1);
     expandIrrelevantRanks(position, irrelevant, save);
     // 4. The winning card must stay the highest of its suit played to the trick.
     markTrickWinner(trick, irrelevant);
@@ -629,7 +640,7 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
 
 template <unsigned HOOKS>
 Side searchLead(Engine& engine, Targets targets, Seat leader, IrrelevantRanks& irrelevant) {
-  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant, -1);
+  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant, -1, -1);
 }
 
 template <unsigned HOOKS>
