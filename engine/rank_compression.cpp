@@ -11,23 +11,24 @@ SuitMask compressSuit(const SearchPosition& position, int suit) {
   const SuitMask inPlay = position.inPlay[suit];
   const SuitMask held[4] = {position.holdings[suit], position.holdings[4 + suit],
                             position.holdings[8 + suit], position.holdings[12 + suit]};
-  // Below the lowest dealt card that has gone, every card already is its own replacement.
+  // Above the highest dealt card that has gone, every card already is its own replacement.
   const SuitMask gone = (held[0] | held[1] | held[2] | held[3]) & ~inPlay;
   if (!gone) return inPlay;
-  const SuitMask kept = ranksBelow(lowestBit(gone));
-  SuitMask compressed = inPlay & kept;
-  SuitMask allowed = ~kept;
-  // Each further card, lowest first, becomes its holder's lowest dealt card above the
+  const SuitMask highestGone = highestBit(gone);
+  const SuitMask kept = inPlay & ranksAbove(highestGone);
+  SuitMask compressed = kept;
+  SuitMask allowed = kept ? ranksBelow(lowestBit(kept)) : ALL_RANKS;
+  // Each further card, highest first, becomes its holder's highest dealt card below the
   // previous replacement.
-  for (SuitMask cards = inPlay & ~kept; cards; cards = clearLowestBit(cards)) {
-    const SuitMask card = lowestBit(cards);
+  for (SuitMask cards = inPlay & ranksBelow(highestGone); cards; cards &= ~highestBit(cards)) {
+    const SuitMask card = highestBit(cards);
     const SuitMask holder = (held[0] & card)   ? held[0]
                             : (held[1] & card) ? held[1]
                             : (held[2] & card) ? held[2]
                                                : held[3];
-    const SuitMask replacement = lowestBit(holder & allowed);
+    const SuitMask replacement = highestBit(holder & allowed);
     compressed |= replacement;
-    allowed = ranksAbove(replacement);
+    allowed = ranksBelow(replacement);
   }
   return compressed;
 }

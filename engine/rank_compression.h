@@ -1,6 +1,8 @@
 // Rank compression at the start of every trick: each suit's cards in play are replaced by
-// the lowest cards that keep every seat's length and the order of holders, so that positions
-// of one deal that differ only in which low cards have gone meet in one table entry. The
+// the highest cards that keep every seat's length and the order of holders, so that positions
+// of one deal that differ only in which cards have gone meet in one table entry. From the top
+// down, as a table entry relies on a suit's high cards: their replacements do not depend on
+// the low cards under them, so positions that differ only there meet in the entry too. The
 // pair is always used around the search of one trick: compress, search, expand.
 #pragma once
 

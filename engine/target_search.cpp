@@ -1,5 +1,6 @@
 #include "engine/target_search.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/engine.h"
@@ -42,8 +43,10 @@ class TargetSearch {
     if (engine.compression.useHoldings(position)) engine.failedProofs.forget();
   }
 
-  // ownLastLead: the suit leader led to the trick he has just won, or -1.
-  Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant, int ownLastLead);
+  // ownLastLead, partnersLastLead: the suit leader, or his partner, led to the trick leader
+  // has just won, or -1.
+  Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant, int ownLastLead,
+                  int partnersLastLead);
   Side searchFollow(Targets targets, const SearchTrick& trick, Seat mover,
                     IrrelevantRanks& irrelevant);
   Side afterCard(Targets targets, const SearchTrick& trick, Seat mover,
@@ -77,9 +80,11 @@ class TargetSearch {
   // How early the lowest card of mover's suit (which he holds) goes among the first discards;
   // trumps: mover holds trumps in a trump contract.
   int discardPriority(Seat mover, int suit, bool trumps) const;
-  // Discards from suits firstSuit..3, the mover being the seat before next.
+  // Discards from suits firstSuit..3, the mover being the seat before next; lowestOnly: only
+  // the lowest card of each suit.
   bool tryDiscards(SuitGroups groups[4], int firstSuit, Side side, const Targets& targets,
-                   const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
+                   const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant,
+                   bool lowestOnly = false);
   void storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature, Seat leader,
                     int value, Side side);
 
@@ -110,7 +115,7 @@ void TargetSearch<HOOKS>::storeInTable(const IrrelevantRanks& irrelevant, Length
 
 template <unsigned HOOKS>
 Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant,
-                                     int ownLastLead) {
+                                     int ownLastLead, int partnersLastLead) {
   assert(targets[0] >= 1 && targets[1] >= 1);
   assert(targets[0] + targets[1] == tricksLeft(position, 0) + 1);
   const Side side = sideOf(leader);
@@ -145,7 +150,8 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // time in turn.
   SuitGroups groups[4];
   findGroupsAllSuits(position, 0, leader, groups);
-  const SuitOrder order = rankLeadSuits(position, signature, leader, targets[side], ownLastLead);
+  const SuitOrder order =
+      rankLeadSuits(position, signature, leader, targets[side], ownLastLead, partnersLastLead);
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;
@@ -224,7 +230,10 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
-  // his: they are worth more later. When the third hand can overruff, two ruffs come first.
+  // his: they are worth more later, so the lowest card of each suit comes before the ruffs.
+  // When the third hand can overruff, two ruffs come first; when he cannot, a higher ruff wins
+  // the trick no better than the lowest and spends more, so the lowest card of each suit comes
+  // between them.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask thirdTrumps = cardsHeld(position, third, 0);
   const bool thirdRuffs = !thirds && thirdTrumps;
@@ -238,15 +247,19 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
       if (ruff(lowestBit(groups[0].tops))) return true;
     return false;
   };
+  const auto discards = [&](bool lowestOnly) {
+    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub, lowestOnly);
+  };
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);
   const SuitMask partnerTrumps = cardsHeld(position, fourth, 0);
   const bool partnerWins = !thirdRuffs && holdsTop(fourths, thirds | leadCard);
   const bool partnerRuffsLower =
       !fourths && partnerTrumps && !holdsTop(partnerTrumps, cardsHeld(position, second, 0));
-  if (partnerWins || partnerRuffsLower)
-    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub) || ruffs();
-  return ruffs() || tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
+  if (partnerWins || partnerRuffsLower) return discards(true) || ruffs() || discards(false);
+  if (!thirdRuffs && groups[0].tops)
+    return ruff(lowestBit(groups[0].tops)) || discards(true) || ruffs() || discards(false);
+  return ruffs() || discards(false);
 }
 
 template <unsigned HOOKS>
@@ -271,6 +284,12 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   const bool leaderShort = !clearLowestBit(cardsHeld(position, led.winningSeat, suit));
   const bool thirdHasChoice = clearLowestBit(thirds) != 0;
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
+  const bool trumpSuit = position.trumpsActive && suit == 0;
+  // Our cheapest winner heads a sequence of ours, and the third hand holds one card above it
+  // and others: splitting the sequence draws that card and sets up the next one.
+  const bool splitsSequence =
+      cheapest && thirdHasChoice && bitCount(thirds & ranksAbove(cheapest)) == 1 &&
+      highestBit(groups.bottoms & (cheapest | ranksBelow(cheapest))) != cheapest;
   if (cheapest && !holdsTop(thirds, cheapest)) {
     const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
     const SuitMask partnerWinners = fourths & ranksAbove(highestBit(thirds | leadCard));
@@ -281,16 +300,18 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
-    // No cover, and partner cannot beat the lead either: when the leader holds at most one
-    // more card of the suit, our cheapest winner still makes the third hand spend a high card,
-    // unless that card is his only one.
-    if (!cover && leaderShort && thirdHasChoice && !holdsTop(fourths, leadCard) && play(cheapest))
-      return true;
-  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice &&
-             clearLowestBit(fourths)) {
-    // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
-    // leader holds at most one more card of, that winner draws the third hand's high card
-    // under partner's; a singleton, the third hand's or partner's, comes down anyway.
+    // No cover: our cheapest winner still makes the third hand spend a high card, unless that
+    // card is his only one, when partner cannot beat the lead either and the leader holds at
+    // most one more card of the suit, or when it splits a sequence outside trumps.
+    const bool drawsHighCard = thirdHasChoice && ((leaderShort && !holdsTop(fourths, leadCard)) ||
+                                                  (splitsSequence && !trumpSuit));
+    if (!cover && drawsHighCard && play(cheapest)) return true;
+  } else if (splitsSequence ||
+             (cheapest && !trumpSuit && leaderShort && thirdHasChoice && clearLowestBit(fourths))) {
+    // Partner tops the third hand, who can beat our cheapest winner: that winner draws the
+    // third hand's high card under partner's when it splits a sequence, or in a side suit that
+    // the leader holds at most one more card of; a singleton, the third hand's or partner's,
+    // comes down anyway.
     if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
@@ -350,17 +371,24 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
       return 1 - side;
     }
     // 2b. Following an unruffed trick: at most one winning attempt, the ducks, the rest. When
-    // the fourth hand can beat the winner, the attempt tops the fourth hand if it can, else it
-    // is the lowest card above the winner to draw a high card from the fourth; above
-    // partner's card that pays only for a side that needs most of the tricks left.
+    // the fourth hand can beat the winner, the attempt tops the fourth hand if it can; else it
+    // is the lowest card above his second-best, which makes him spend his best; else the
+    // lowest card above the winner to draw a high card from the fourth, which above partner's
+    // card pays only for a side that needs most of the tricks left.
     SuitGroups groups = findGroups(position, led, mover, winner);
     SuitMask attempt = 0;
     const SuitMask fourthHand = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
     const SuitMask aboveWinner = groups.tops & ranksAbove(winner);
     if (holdsTop(fourthHand, winner)) {
-      const SuitMask aboveFourth = aboveWinner & ranksAbove(highestBit(fourthHand));
+      const SuitMask fourthBest = highestBit(fourthHand);
+      const SuitMask fourthRest = fourthHand & ~fourthBest;
+      const SuitMask aboveFourth = aboveWinner & ranksAbove(fourthBest);
+      const SuitMask aboveSecond =
+          fourthRest ? aboveWinner & ranksAbove(highestBit(fourthRest)) : 0;
       if (aboveFourth)
         attempt = lowestBit(aboveFourth);
+      else if (aboveSecond)
+        attempt = lowestBit(aboveSecond);
       else if (opponentWins || targets[side] > targets[1 - side])
         attempt = lowestBit(aboveWinner);
     } else if (opponentWins) {
@@ -444,7 +472,7 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
 template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side side,
                                       const Targets& targets, const SearchTrick& trickAfter,
-                                      Seat next, IrrelevantRanks& irrelevant) {
+                                      Seat next, IrrelevantRanks& irrelevant, bool lowestOnly) {
   // First the lowest card of each suit, in order of discardPriority; ties keep the lower
   // suit first.
   const Seat mover = partnerOf(nextSeat(next));
@@ -465,6 +493,7 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
                                      targets, trickAfter, next, irrelevant))
       return true;
   }
+  if (lowestOnly) return false;
   // Then rank by rank from the two upward; a failure only ever removes tops, so one pass
   // does.
   for (SuitMask from = ALL_RANKS;;) {
@@ -490,10 +519,14 @@ int TargetSearch<HOOKS>::discardPriority(Seat mover, int suit, bool trumps) cons
   // comes first, its discard leaving a void to ruff in, two or three cards below the master
   // count one longer and any other suit headed by the master one shorter. In notrump three
   // or more cards headed by the master count one longer: the master stays and the low cards
-  // are spare.
+  // are spare, unless the mover is two cards longer than either opponent, when they are long
+  // winners too.
   const SuitMask mine = cardsHeld(position, mover, suit);
   const int length = suitLength(handLengths, mover, suit);
-  int priority = length + (suitLength(handLengths, partnerOf(mover), suit) ? 0 : 1);
+  const int partnerLength = suitLength(handLengths, partnerOf(mover), suit);
+  const int opponentLength = std::max(suitLength(handLengths, nextSeat(mover), suit),
+                                      suitLength(handLengths, nextSeat(partnerOf(mover)), suit));
+  int priority = length + (partnerLength ? 0 : 1);
   if (opponentBeatsEveryCard(position, mover, suit, mine, length)) ++priority;
   const bool master = holdsTop(mine, position.inPlay[suit] & ~mine);
   if (length == 1 && master)
@@ -504,7 +537,13 @@ int TargetSearch<HOOKS>::discardPriority(Seat mover, int suit, bool trumps) cons
     ++priority;
   else if (trumps && master)
     --priority;
-  else if (!position.trumpsActive && master && length >= 3)
+  else if (!position.trumpsActive && master && length >= 3 && length <= opponentLength + 1)
+    ++priority;
+  // A notrump suit without the master in which only the mover holds as many cards as an
+  // opponent also counts one longer: when throwing from it fails, the opponents' run of the
+  // suit shows it within a few tricks, so it is cheap to try early.
+  if (!position.trumpsActive && !master && opponentLength > 0 && length >= opponentLength &&
+      partnerLength < opponentLength)
     ++priority;
   return priority;
 }
@@ -577,7 +616,8 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
     SuitMask save[4];
     engine.compression.compressRanks(position, save);
     // mover, the seat after the fourth card, led the trick.
-    result = searchLead(targets, winner, irrelevant, winner == mover ? trick.ledSuit : -1);
+    result = searchLead(targets, winner, irrelevant, winner == mover ? trick.ledSuit : -1,
+                        partnerOf(winner) == mover ? trick.ledSuit : -1);
     expandIrrelevantRanks(position, irrelevant, save);
     // 4. The winning card must stay the highest of its suit played to the trick.
     markTrickWinner(trick, irrelevant);
@@ -591,7 +631,7 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
 
 template <unsigned HOOKS>
 Side searchLead(Engine& engine, Targets targets, Seat leader, IrrelevantRanks& irrelevant) {
-  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant, -1);
+  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant, -1, -1);
 }
 
 template <unsigned HOOKS>

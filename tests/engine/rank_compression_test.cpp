@@ -9,18 +9,25 @@
 namespace tricklet::testing {
 namespace {
 
-TEST(CompressRanks, KeepsLengthsAndHolderOrderWithTheLowestDealtCards) {
-  // West was dealt the seven and five, East the six and four; the four and five are gone.
-  SearchPosition position = positionFromHands("75...", "...", "64...", "...", false);
-  position.inPlay[0] = ranks("76");
+TEST(CompressRanks, KeepsLengthsAndHolderOrderWithTheHighestDealtCards) {
+  // West was dealt AJ75, East KT64; East's king and four and West's jack and seven are gone.
+  SearchPosition position = positionFromHands("AJ75...", "...", "KT64...", "...", false);
+  position.inPlay[0] = ranks("AT65");
   SuitMask save[4];
   compressRanks(position, save);
-  EXPECT_EQ(position.inPlay[0], ranks("54"));  // East's four, West's five
-  EXPECT_EQ(save[0], ranks("76"));
+  // Holders from the top W E E W, each on its highest dealt card below the previous.
+  EXPECT_EQ(position.inPlay[0], ranks("AKT7"));
+  EXPECT_EQ(save[0], ranks("AT65"));
 
   IrrelevantRanks irrelevant = allIrrelevant();
   expandIrrelevantRanks(position, irrelevant, save);
-  EXPECT_EQ(position.inPlay[0], ranks("76"));
+  EXPECT_EQ(position.inPlay[0], ranks("AT65"));
+
+  // The same two top cards over the low ones in the other holder order: the top cards
+  // compress alike, so that a table entry that relies on them alone serves both.
+  position.inPlay[0] = ranks("AT74");
+  compressRanks(position, save);
+  EXPECT_EQ(position.inPlay[0], ranks("AKJT"));
 }
 
 TEST(CompressRanks, EmptyAndFullSuitsStayAsTheyAre) {
@@ -41,20 +48,20 @@ TEST(CompressRanks, EmptyAndFullSuitsStayAsTheyAre) {
 }
 
 TEST(ExpandIrrelevantRanks, TranslatesTheLowestRelevantCardBack) {
-  // West was dealt AQ98, East KJT7; the eight, ten and seven have gone.
+  // West was dealt AQ98, East KJT7; the ace, king, jack and eight have gone.
   SearchPosition position = positionFromHands("AQ98...", "...", "KJT7...", "...", false);
-  position.inPlay[0] = ranks("AKQJ9");
+  position.inPlay[0] = ranks("QT97");
   SuitMask save[4];
   compressRanks(position, save);
-  // Holders from low to high W E W E W, each on its lowest dealt card above the previous.
-  EXPECT_EQ(position.inPlay[0], ranks("AKQT8"));
+  // Holders from high to low W E W E, each on its highest dealt card below the previous.
+  EXPECT_EQ(position.inPlay[0], ranks("AKQJ"));
 
-  // The compressed eight did not matter: in the saved suit, everything below the jack.
+  // The compressed jack did not matter: in the saved suit, everything below the nine.
   IrrelevantRanks irrelevant = allIrrelevant();
-  irrelevant[0] = ranksBelow(ranks("T"));
+  irrelevant[0] = ranksBelow(ranks("Q"));
   expandIrrelevantRanks(position, irrelevant, save);
-  EXPECT_EQ(irrelevant[0], ranksBelow(ranks("J")));
-  EXPECT_EQ(position.inPlay[0], ranks("AKQJ9"));
+  EXPECT_EQ(irrelevant[0], ranksBelow(ranks("9")));
+  EXPECT_EQ(position.inPlay[0], ranks("QT97"));
 
   // Every compressed card irrelevant: the entry stays as the sub-search gave it.
   compressRanks(position, save);
