@@ -57,8 +57,9 @@ class TargetSearch {
   static constexpr bool TABLE = (HOOKS & TABLE_HOOKS) != 0;
   static constexpr bool STOP_AT_NODE = (HOOKS & STOP_AT_NODE_HOOK) != 0;
 
+  // node: the table's node of the lead position, or null.
   bool tryLead(SuitMask card, int suit, SuitGroups& groups, Seat leader, const Targets& targets,
-               IrrelevantRanks& irrelevant, LengthSignature signature);
+               IrrelevantRanks& irrelevant, LengthSignature signature, TtNode* node);
   // The second hand's move loop after leader led leadCard: true when its side reaches its
   // target.
   bool secondHandAnswers(SuitMask leadCard, int suit, Seat leader, const Targets& targets,
@@ -85,8 +86,8 @@ class TargetSearch {
   bool tryDiscards(SuitGroups groups[4], int firstSuit, Side side, const Targets& targets,
                    const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant,
                    bool lowestOnly = false);
-  void storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature, Seat leader,
-                    int value, Side side);
+  void storeInTable(TtNode* node, const IrrelevantRanks& irrelevant, LengthSignature signature,
+                    Seat leader, int value, Side side);
 
   void countNode() {
     ++engine.nodesSearched;
@@ -104,9 +105,10 @@ class TargetSearch {
 };
 
 template <unsigned HOOKS>
-void TargetSearch<HOOKS>::storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature,
-                                       Seat leader, int value, Side side) {
-  if (engine.table.storeResult(position, irrelevant, signature, leader, value, side)) return;
+void TargetSearch<HOOKS>::storeInTable(TtNode* node, const IrrelevantRanks& irrelevant,
+                                       LengthSignature signature, Seat leader, int value,
+                                       Side side) {
+  if (engine.table.storeResult(node, position, irrelevant, signature, leader, value, side)) return;
   // No memory for a node: abandon the job with an empty table.
   engine.stopRequested.store(1, std::memory_order_relaxed);
   engine.table.clearTranspositionTable();
@@ -140,9 +142,12 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   const LengthSignature signature = handLengths;
   assert(signature.seatLengths == lengthSignature(position).seatLengths);
 
-  // 3. Table probe.
+  // 3. Table probe. The node stays for the store at the end: the search below never adds it,
+  // as every position under this one holds fewer cards.
+  TtNode* node = nullptr;
   if (TABLE) {
-    const int known = engine.table.lookupPosition(position, leader, signature, targets, irrelevant);
+    node = engine.table.positionNode(position.strainIndex, leader, signature);
+    const int known = engine.table.lookupInNode(node, position, targets, irrelevant);
     if (known >= 0) return known;
   }
 
@@ -158,7 +163,8 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
     const SuitMask card = position.trumpsActive
                               ? firstTrumpContractLead(position, suit, leader, tops)
                               : firstNotrumpLead(position, suit, leader, tops);
-    if (tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature)) return side;
+    if (tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature, node))
+      return side;
   }
   for (bool any = true; any;) {
     any = false;
@@ -166,20 +172,20 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
       if (!groups[suit].tops) continue;
       any = true;
       if (tryLead(highestBit(groups[suit].tops), suit, groups[suit], leader, targets, irrelevant,
-                  signature))
+                  signature, node))
         return side;
     }
   }
 
   // 5. Every lead failed: the other side reaches its target.
-  if (TABLE) storeInTable(irrelevant, signature, leader, targets[1 - side], 1 - side);
+  if (TABLE) storeInTable(node, irrelevant, signature, leader, targets[1 - side], 1 - side);
   return 1 - side;
 }
 
 template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, Seat leader,
                                   const Targets& targets, IrrelevantRanks& irrelevant,
-                                  LengthSignature signature) {
+                                  LengthSignature signature, TtNode* node) {
   assert((card & groups.tops) && (card & cardsHeld(position, leader, suit)));
   countNode();
   position.inPlay[suit] &= ~card;
@@ -207,7 +213,8 @@ bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, S
   returnToLengths(handLengths, leader, suit);
   if (!secondWins) {
     irrelevant = sub;
-    if (TABLE) storeInTable(irrelevant, signature, leader, targets[sideOf(leader)], sideOf(leader));
+    if (TABLE)
+      storeInTable(node, irrelevant, signature, leader, targets[sideOf(leader)], sideOf(leader));
     return true;
   }
   pruneAfterFailure(card, suit, groups, sub, irrelevant);
@@ -300,12 +307,14 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
-    // No cover: our cheapest winner still makes the third hand spend a high card, unless that
-    // card is his only one, when partner cannot beat the lead either and the leader holds at
-    // most one more card of the suit, or when it splits a sequence outside trumps.
+    // A cover that failed: a split sequence comes next. No cover: our cheapest winner still
+    // makes the third hand spend a high card, unless that card is his only one, when partner
+    // cannot beat the lead either and the leader holds at most one more card of the suit, or
+    // when it splits a sequence outside trumps.
     const bool drawsHighCard = thirdHasChoice && ((leaderShort && !holdsTop(fourths, leadCard)) ||
                                                   (splitsSequence && !trumpSuit));
-    if (!cover && drawsHighCard && play(cheapest)) return true;
+    if ((cover ? splitsSequence && (groups.tops & cheapest) : drawsHighCard) && play(cheapest))
+      return true;
   } else if (splitsSequence ||
              (cheapest && !trumpSuit && leaderShort && thirdHasChoice && clearLowestBit(fourths))) {
     // Partner tops the third hand, who can beat our cheapest winner: that winner draws the
