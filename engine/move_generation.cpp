@@ -148,9 +148,11 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
   // one who has won partner's lead, a little less often, goes on with partner's suit.
   if (ownLastLead >= 0) score[ownLastLead] += 2;
   if (partnersLastLead >= 0) score[partnersLastLead] += 1;
-  // Of suits that score the same, the one our side holds fewer cards of comes first.
+  // Of suits that score the same, the one our side holds fewer cards of comes first; for a
+  // side that needs most of the tricks left, the one it holds more cards of, to set up.
+  const int perCard = needMost ? 1 : -1;
   for (int suit = 0; suit < 4; ++suit)
-    score[suit] = 32 * score[suit] - length(leader, suit) - length(partner, suit);
+    score[suit] = 32 * score[suit] + perCard * (length(leader, suit) + length(partner, suit));
   return orderByScore(score);
 }
 

@@ -261,6 +261,12 @@ TEST(RankLeadSuits, TrumpTieBreaksAndTheSuitJustWon) {
   // Of the suits at 50, hearts, where our side holds three cards, come after the others.
   EXPECT_EQ(leadOrder(positionFromHands("A.32.2.2", "3.4.3.3", "4.5.4.4", ".6.5.5", true), WEST),
             (SuitOrder{2, 3, 1, 0}));
+  // Every suit at 50, our side holding one trump, two diamonds, two clubs and three hearts:
+  // fewest cards first, but longest first when West needs every trick.
+  const SearchPosition byLength =
+      positionFromHands(".32.2.2", "3.4.3.3", "4.5.4.4", "5.6.5.5", true);
+  EXPECT_EQ(leadOrder(byLength, WEST), (SuitOrder{0, 2, 3, 1}));
+  EXPECT_EQ(leadOrder(byLength, WEST, 4), (SuitOrder{1, 2, 3, 0}));
 }
 
 }  // namespace
