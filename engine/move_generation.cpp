@@ -121,6 +121,12 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
       score[suit] += holdsTop(partners, mine | theirs) ? 5 : needMost ? 2 : 4;
       if (lastCardWithTrumps(leftHand, suit) || lastCardWithTrumps(rightHand, suit))
         score[suit] += 2;
+      // An opponent with trumps and fewer cards than our masters ruffs the last of them.
+      const int masters = theirs ? bitCount((mine | partners) & ranksAbove(highestBit(theirs))) : 0;
+      const auto ruffsLastMaster = [&](Seat seat) {
+        return length(seat, 0) > 0 && length(seat, suit) > 1 && length(seat, suit) < masters;
+      };
+      if (ruffsLastMaster(leftHand) || ruffsLastMaster(rightHand)) score[suit] += 1;
       // Partner, void, must ruff our winner or throw a card on it.
       if (voidWithTrumps(partner, suit)) score[suit] -= 1;
     } else if (voidWithTrumps(partner, suit)) {

@@ -242,6 +242,12 @@ TEST(RankLeadSuits, TrumpTopCards) {
   // West's KQ under North's ace: clubs (52) before the plain suits.
   EXPECT_EQ(leadOrder(positionFromHands("2.2.2.KQ", "3.3.3.A3", "4.4.4.4", ".5.5.5", true), WEST),
             (SuitOrder{3, 1, 2, 0}));
+  // Masters in hearts (AKQ) and diamonds (A): North and South, with trumps and two hearts,
+  // ruff the third heart, so hearts (55) go before diamonds (54), where our side holds fewer
+  // cards.
+  const SuitOrder threatened =
+      leadOrder(positionFromHands("2.AKQ.A2.", "3.54.43.5", "4.6.5.432", "5.87.T96.", true), WEST);
+  EXPECT_TRUE(threatened[0] == 1 && threatened[1] == 2);
 }
 
 TEST(RankLeadSuits, TrumpTieBreaksAndTheSuitJustWon) {
