@@ -100,6 +100,9 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
     score[0] = outlasts ? 100 : 40;
   } else {
     score[0] = 48 - maxOpponent + (length(partner, 0) > 1 ? 2 : 0);
+    // A side that needs most of the tricks left draws them a little sooner when an opponent
+    // is at least as long in them as either of our hands: his trumps threaten our winners.
+    if (needMost && std::max(length(leader, 0), length(partner, 0)) <= maxOpponent) ++score[0];
     if (length(leftHand, 0) > 0 && length(rightHand, 0) > 0) {
       const SuitMask ours = cardsHeld(position, leader, 0) | cardsHeld(position, partner, 0);
       const SuitMask theirs = cardsHeld(position, leftHand, 0) | cardsHeld(position, rightHand, 0);
