@@ -307,12 +307,14 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
-    // No cover: our cheapest winner still makes the third hand spend a high card, unless that
-    // card is his only one, when partner cannot beat the lead either and the leader holds at
-    // most one more card of the suit, or when it splits a sequence outside trumps.
+    // A cover that failed: a split sequence comes next. No cover: our cheapest winner still
+    // makes the third hand spend a high card, unless that card is his only one, when partner
+    // cannot beat the lead either and the leader holds at most one more card of the suit, or
+    // when it splits a sequence outside trumps.
     const bool drawsHighCard = thirdHasChoice && ((leaderShort && !holdsTop(fourths, leadCard)) ||
                                                   (splitsSequence && !trumpSuit));
-    if (!cover && drawsHighCard && play(cheapest)) return true;
+    if ((cover ? splitsSequence && (groups.tops & cheapest) : drawsHighCard) && play(cheapest))
+      return true;
   } else if (splitsSequence ||
              (cheapest && !trumpSuit && leaderShort && thirdHasChoice && clearLowestBit(fourths))) {
     // Partner tops the third hand, who can beat our cheapest winner: that winner draws the
