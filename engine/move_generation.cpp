@@ -106,6 +106,9 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
     score[0] = outlasts ? 100 : 40;
   } else {
     score[0] = 48 - maxOpponent + (length(partner, 0) > 1 ? 2 : 0);
+    // A side that needs most of the tricks left draws them a little sooner when an opponent
+    // is at least as long in them as either of our hands: his trumps threaten our winners.
+    if (needMost && std::max(length(leader, 0), length(partner, 0)) <= maxOpponent) ++score[0];
     if (length(leftHand, 0) > 0 && length(rightHand, 0) > 0) {
       const SuitMask ours = cardsHeld(position, leader, 0) | cardsHeld(position, partner, 0);
       const SuitMask theirs = cardsHeld(position, leftHand, 0) | cardsHeld(position, rightHand, 0);
@@ -127,6 +130,12 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
       score[suit] += holdsTop(partners, mine | theirs) ? 5 : needMost ? 2 : 4;
       if (lastCardWithTrumps(leftHand, suit) || lastCardWithTrumps(rightHand, suit))
         score[suit] += 2;
+      // An opponent with trumps and fewer cards than our masters ruffs the last of them.
+      const int masters = theirs ? bitCount((mine | partners) & ranksAbove(highestBit(theirs))) : 0;
+      const auto ruffsLastMaster = [&](Seat seat) {
+        return length(seat, 0) > 0 && length(seat, suit) > 1 && length(seat, suit) < masters;
+      };
+      if (ruffsLastMaster(leftHand) || ruffsLastMaster(rightHand)) score[suit] += 1;
       // Partner, void, must ruff our winner or throw a card on it.
       if (voidWithTrumps(partner, suit)) score[suit] -= 1;
     } else if (voidWithTrumps(partner, suit)) {
@@ -154,9 +163,11 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
   // one who has won partner's lead, a little less often, goes on with partner's suit.
   if (ownLastLead >= 0) score[ownLastLead] += 2;
   if (partnersLastLead >= 0) score[partnersLastLead] += 1;
-  // Of suits that score the same, the one our side holds fewer cards of comes first.
+  // Of suits that score the same, the one our side holds fewer cards of comes first; for a
+  // side that needs most of the tricks left, the one it holds more cards of, to set up.
+  const int perCard = needMost ? 1 : -1;
   for (int suit = 0; suit < 4; ++suit)
-    score[suit] = 32 * score[suit] - length(leader, suit) - length(partner, suit);
+    score[suit] = 32 * score[suit] + perCard * (length(leader, suit) + length(partner, suit));
   return orderByScore(score);
 }
 

@@ -246,6 +246,17 @@ TEST(RankLeadSuits, TrumpTopCards) {
   // West's KQ under North's ace: clubs (52) before the plain suits.
   EXPECT_EQ(leadOrder(positionFromHands("2.2.2.KQ", "3.3.3.A3", "4.4.4.4", ".5.5.5", true), WEST),
             (SuitOrder{3, 1, 2, 0}));
+  // Every trump a singleton, South's the top one: trumps score 50 like the side suits, and
+  // needing every trick West draws them first (51), before the longer hearts and diamonds.
+  const SearchPosition singleTrumps =
+      positionFromHands("2.32.32.", "4.4.4.32", "3.5.5.54", "5.76.6.6", true);
+  EXPECT_EQ(leadOrder(singleTrumps, WEST, 5), (SuitOrder{0, 1, 2, 3}));
+  // Masters in hearts (AKQ) and diamonds (A): North and South, with trumps and two hearts,
+  // ruff the third heart, so hearts (55) go before diamonds (54), where our side holds fewer
+  // cards.
+  const SuitOrder threatened =
+      leadOrder(positionFromHands("2.AKQ.A2.", "3.54.43.5", "4.6.5.432", "5.87.T96.", true), WEST);
+  EXPECT_TRUE(threatened[0] == 1 && threatened[1] == 2);
 }
 
 TEST(RankLeadSuits, TrumpTieBreaksAndTheSuitJustWon) {
@@ -265,6 +276,13 @@ TEST(RankLeadSuits, TrumpTieBreaksAndTheSuitJustWon) {
   // Of the suits at 50, hearts, where our side holds three cards, come after the others.
   EXPECT_EQ(leadOrder(positionFromHands("A.32.2.2", "3.4.3.3", "4.5.4.4", ".6.5.5", true), WEST),
             (SuitOrder{2, 3, 1, 0}));
+  // Every suit at 50, our side holding one trump, two diamonds, two clubs and three hearts:
+  // fewest cards first, but longest first when West needs every trick (trumps then score 51,
+  // North as long in them as East).
+  const SearchPosition byLength =
+      positionFromHands(".32.2.2", "3.4.3.3", "4.5.4.4", "5.6.5.5", true);
+  EXPECT_EQ(leadOrder(byLength, WEST), (SuitOrder{0, 2, 3, 1}));
+  EXPECT_EQ(leadOrder(byLength, WEST, 4), (SuitOrder{0, 1, 2, 3}));
 }
 
 }  // namespace
