@@ -73,7 +73,7 @@ SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, LengthSignature l
 }
 
 SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,
-                             bool needMost, int ownLastLead) {
+                             bool needMost, int ownLastLead, int partnersLastLead) {
   const Seat leftHand = nextSeat(leader);
   const Seat partner = partnerOf(leader);
   const Seat rightHand = nextSeat(partner);
@@ -88,13 +88,16 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
   int score[4];
   // Draw trumps when the opponents have some, the more while both have some, as a round
   // then draws two, and the more again when our master trump keeps the lead. Without
-  // partner's help the leader cashes them when no opponent is longer, else leads them only
-  // before a suit an opponent ruffs.
+  // partner's help the leader cashes them when he is longer than either opponent, or as
+  // long when his side needs most of the tricks left and must take them now; else he leads
+  // them only before a suit an opponent ruffs.
   const int maxOpponent = std::max(length(leftHand, 0), length(rightHand, 0));
   if (maxOpponent == 0) {
     score[0] = 0;
   } else if (length(partner, 0) == 0) {
-    score[0] = length(leader, 0) >= maxOpponent ? 100 : 40;
+    const bool outlasts =
+        length(leader, 0) > maxOpponent || (needMost && length(leader, 0) == maxOpponent);
+    score[0] = outlasts ? 100 : 40;
   } else {
     score[0] = 48 - maxOpponent + (length(partner, 0) > 1 ? 2 : 0);
     if (length(leftHand, 0) > 0 && length(rightHand, 0) > 0) {
@@ -141,8 +144,10 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
     if (theirMaster && holder[1] == LEADER && (holder[2] == LEADER || holder[2] == PARTNER))
       score[suit] += 2;
   }
-  // A leader who has just won his own lead mostly goes on cashing or setting up that suit.
+  // A leader who has just won his own lead mostly goes on cashing or setting up that suit;
+  // one who has won partner's lead, a little less often, goes on with partner's suit.
   if (ownLastLead >= 0) score[ownLastLead] += 2;
+  if (partnersLastLead >= 0) score[partnersLastLead] += 1;
   // Of suits that score the same, the one our side holds fewer cards of comes first.
   for (int suit = 0; suit < 4; ++suit)
     score[suit] = 32 * score[suit] - length(leader, suit) - length(partner, suit);
@@ -152,14 +157,15 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
 }  // namespace
 
 SuitOrder rankLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,
-                        int need, int ownLastLead) {
+                        int need, int ownLastLead, int partnersLastLead) {
   // At a lead every hand holds one card for each trick left. needMost: the leader's side
   // needs more tricks than the opponents need.
   int left = 0;
   for (int suit = 0; suit < 4; ++suit) left += suitLength(lengths, leader, suit);
   const bool needMost = 2 * need > left + 1;
   return position.trumpsActive
-             ? rankTrumpLeadSuits(position, lengths, leader, needMost, ownLastLead)
+             ? rankTrumpLeadSuits(position, lengths, leader, needMost, ownLastLead,
+                                  partnersLastLead)
              : rankNotrumpLeadSuits(position, lengths, leader, needMost, ownLastLead);
 }
 

@@ -156,9 +156,9 @@ inline SuitMask firstTrumpContractLead(const SearchPosition& position, int suit,
 using SuitOrder = std::array<int, 4>;
 
 // The suits in the order they are tried for a lead; lengths are the cards each seat still
-// holds, need the tricks the leader's side still needs, ownLastLead the suit the leader led
-// to the trick he has just won, or -1.
+// holds, need the tricks the leader's side still needs, ownLastLead and partnersLastLead the
+// suit the leader or his partner led to the trick the leader has just won, or -1.
 SuitOrder rankLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,
-                        int need, int ownLastLead = -1);
+                        int need, int ownLastLead = -1, int partnersLastLead = -1);
 
 }  // namespace tricklet

@@ -97,11 +97,30 @@ constexpr SuitMask highestBit(SuitMask x) {
 }
 
 // Portable targets have no population-count instruction; a few shifts beat the library call.
-constexpr int bitCount(SuitMask x) {
+constexpr int shiftedBitCount(SuitMask x) {
   x = x - ((x >> 1) & 0x55555555u);
   x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
   x = (x + (x >> 4)) & 0x0F0F0F0Fu;
   return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
+// The card counts of every set of one suit: the search counts such sets all the time, and one
+// load from a table that stays in the cache is cheaper than the shifts.
+struct SuitCounts {
+  std::uint8_t count[ALL_RANKS + 1];
+};
+
+constexpr SuitCounts makeSuitCounts() {
+  SuitCounts counts{};
+  for (SuitMask cards = 0; cards <= ALL_RANKS; ++cards)
+    counts.count[cards] = static_cast<std::uint8_t>(shiftedBitCount(cards));
+  return counts;
+}
+
+inline constexpr SuitCounts SUIT_COUNTS = makeSuitCounts();
+
+constexpr int bitCount(SuitMask x) {
+  return x <= ALL_RANKS ? SUIT_COUNTS.count[x] : shiftedBitCount(x);
 }
 
 // The bit counts of two suits at once: a's in bits 0..4, b's in bits 16..20.

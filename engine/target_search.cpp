@@ -43,8 +43,10 @@ class TargetSearch {
     if (engine.compression.useHoldings(position)) engine.failedProofs.forget();
   }
 
-  // ownLastLead: the suit leader led to the trick he has just won, or -1.
-  Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant, int ownLastLead);
+  // ownLastLead, partnersLastLead: the suit leader, or his partner, led to the trick leader
+  // has just won, or -1.
+  Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant, int ownLastLead,
+                  int partnersLastLead);
   Side searchFollow(Targets targets, const SearchTrick& trick, Seat mover,
                     IrrelevantRanks& irrelevant);
   Side afterCard(Targets targets, const SearchTrick& trick, Seat mover,
@@ -55,8 +57,9 @@ class TargetSearch {
   static constexpr bool TABLE = (HOOKS & TABLE_HOOKS) != 0;
   static constexpr bool STOP_AT_NODE = (HOOKS & STOP_AT_NODE_HOOK) != 0;
 
+  // node: the table's node of the lead position, or null.
   bool tryLead(SuitMask card, int suit, SuitGroups& groups, Seat leader, const Targets& targets,
-               IrrelevantRanks& irrelevant, LengthSignature signature);
+               IrrelevantRanks& irrelevant, LengthSignature signature, TtNode* node);
   // The second hand's move loop after leader led leadCard: true when its side reaches its
   // target.
   bool secondHandAnswers(SuitMask leadCard, int suit, Seat leader, const Targets& targets,
@@ -78,11 +81,13 @@ class TargetSearch {
   // How early the lowest card of mover's suit (which he holds) goes among the first discards;
   // trumps: mover holds trumps in a trump contract.
   int discardPriority(Seat mover, int suit, bool trumps) const;
-  // Discards from suits firstSuit..3, the mover being the seat before next.
+  // Discards from suits firstSuit..3, the mover being the seat before next; lowestOnly: only
+  // the lowest card of each suit.
   bool tryDiscards(SuitGroups groups[4], int firstSuit, Side side, const Targets& targets,
-                   const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant);
-  void storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature, Seat leader,
-                    int value, Side side);
+                   const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant,
+                   bool lowestOnly = false);
+  void storeInTable(TtNode* node, const IrrelevantRanks& irrelevant, LengthSignature signature,
+                    Seat leader, int value, Side side);
 
   void countNode() {
     ++engine.nodesSearched;
@@ -100,9 +105,10 @@ class TargetSearch {
 };
 
 template <unsigned HOOKS>
-void TargetSearch<HOOKS>::storeInTable(const IrrelevantRanks& irrelevant, LengthSignature signature,
-                                       Seat leader, int value, Side side) {
-  if (engine.table.storeResult(position, irrelevant, signature, leader, value, side)) return;
+void TargetSearch<HOOKS>::storeInTable(TtNode* node, const IrrelevantRanks& irrelevant,
+                                       LengthSignature signature, Seat leader, int value,
+                                       Side side) {
+  if (engine.table.storeResult(node, position, irrelevant, signature, leader, value, side)) return;
   // No memory for a node: abandon the job with an empty table.
   engine.stopRequested.store(1, std::memory_order_relaxed);
   engine.table.clearTranspositionTable();
@@ -111,7 +117,7 @@ void TargetSearch<HOOKS>::storeInTable(const IrrelevantRanks& irrelevant, Length
 
 template <unsigned HOOKS>
 Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant,
-                                     int ownLastLead) {
+                                     int ownLastLead, int partnersLastLead) {
   assert(targets[0] >= 1 && targets[1] >= 1);
   assert(targets[0] + targets[1] == tricksLeft(position, 0) + 1);
   const Side side = sideOf(leader);
@@ -136,9 +142,12 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   const LengthSignature signature = handLengths;
   assert(signature.seatLengths == lengthSignature(position).seatLengths);
 
-  // 3. Table probe.
+  // 3. Table probe. The node stays for the store at the end: the search below never adds it,
+  // as every position under this one holds fewer cards.
+  TtNode* node = nullptr;
   if (TABLE) {
-    const int known = engine.table.lookupPosition(position, leader, signature, targets, irrelevant);
+    node = engine.table.positionNode(position.strainIndex, leader, signature);
+    const int known = engine.table.lookupInNode(node, position, targets, irrelevant);
     if (known >= 0) return known;
   }
 
@@ -146,14 +155,16 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // time in turn.
   SuitGroups groups[4];
   findGroupsAllSuits(position, 0, leader, groups);
-  const SuitOrder order = rankLeadSuits(position, signature, leader, targets[side], ownLastLead);
+  const SuitOrder order =
+      rankLeadSuits(position, signature, leader, targets[side], ownLastLead, partnersLastLead);
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;
     const SuitMask card = position.trumpsActive
                               ? firstTrumpContractLead(position, suit, leader, tops)
                               : firstNotrumpLead(position, suit, leader, tops);
-    if (tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature)) return side;
+    if (tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature, node))
+      return side;
   }
   for (bool any = true; any;) {
     any = false;
@@ -161,20 +172,20 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
       if (!groups[suit].tops) continue;
       any = true;
       if (tryLead(highestBit(groups[suit].tops), suit, groups[suit], leader, targets, irrelevant,
-                  signature))
+                  signature, node))
         return side;
     }
   }
 
   // 5. Every lead failed: the other side reaches its target.
-  if (TABLE) storeInTable(irrelevant, signature, leader, targets[1 - side], 1 - side);
+  if (TABLE) storeInTable(node, irrelevant, signature, leader, targets[1 - side], 1 - side);
   return 1 - side;
 }
 
 template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, Seat leader,
                                   const Targets& targets, IrrelevantRanks& irrelevant,
-                                  LengthSignature signature) {
+                                  LengthSignature signature, TtNode* node) {
   assert((card & groups.tops) && (card & cardsHeld(position, leader, suit)));
   countNode();
   position.inPlay[suit] &= ~card;
@@ -202,7 +213,8 @@ bool TargetSearch<HOOKS>::tryLead(SuitMask card, int suit, SuitGroups& groups, S
   returnToLengths(handLengths, leader, suit);
   if (!secondWins) {
     irrelevant = sub;
-    if (TABLE) storeInTable(irrelevant, signature, leader, targets[sideOf(leader)], sideOf(leader));
+    if (TABLE)
+      storeInTable(node, irrelevant, signature, leader, targets[sideOf(leader)], sideOf(leader));
     return true;
   }
   pruneAfterFailure(card, suit, groups, sub, irrelevant);
@@ -225,7 +237,10 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
-  // his: they are worth more later. When the third hand can overruff, two ruffs come first.
+  // his: they are worth more later, so the lowest card of each suit comes before the ruffs.
+  // When the third hand can overruff, two ruffs come first; when he cannot, a higher ruff wins
+  // the trick no better than the lowest and spends more, so the lowest card of each suit comes
+  // between them.
   const SuitMask thirds = cardsHeld(position, third, suit);
   const SuitMask thirdTrumps = cardsHeld(position, third, 0);
   const bool thirdRuffs = !thirds && thirdTrumps;
@@ -239,15 +254,19 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
       if (ruff(lowestBit(groups[0].tops))) return true;
     return false;
   };
+  const auto discards = [&](bool lowestOnly) {
+    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub, lowestOnly);
+  };
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);
   const SuitMask partnerTrumps = cardsHeld(position, fourth, 0);
   const bool partnerWins = !thirdRuffs && holdsTop(fourths, thirds | leadCard);
   const bool partnerRuffsLower =
       !fourths && partnerTrumps && !holdsTop(partnerTrumps, cardsHeld(position, second, 0));
-  if (partnerWins || partnerRuffsLower)
-    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub) || ruffs();
-  return ruffs() || tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub);
+  if (partnerWins || partnerRuffsLower) return discards(true) || ruffs() || discards(false);
+  if (!thirdRuffs && groups[0].tops)
+    return ruff(lowestBit(groups[0].tops)) || discards(true) || ruffs() || discards(false);
+  return ruffs() || discards(false);
 }
 
 template <unsigned HOOKS>
@@ -272,6 +291,12 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   const bool leaderShort = !clearLowestBit(cardsHeld(position, led.winningSeat, suit));
   const bool thirdHasChoice = clearLowestBit(thirds) != 0;
   const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
+  const bool trumpSuit = position.trumpsActive && suit == 0;
+  // Our cheapest winner heads a sequence of ours, and the third hand holds one card above it
+  // and others: splitting the sequence draws that card and sets up the next one.
+  const bool splitsSequence =
+      cheapest && thirdHasChoice && bitCount(thirds & ranksAbove(cheapest)) == 1 &&
+      highestBit(groups.bottoms & (cheapest | ranksBelow(cheapest))) != cheapest;
   if (cheapest && !holdsTop(thirds, cheapest)) {
     const bool thirdDiscards = !thirds && !(position.trumpsActive && cardsHeld(position, third, 0));
     const SuitMask partnerWinners = fourths & ranksAbove(highestBit(thirds | leadCard));
@@ -282,16 +307,20 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
-    // No cover, and partner cannot beat the lead either: when the leader holds at most one
-    // more card of the suit, our cheapest winner still makes the third hand spend a high card,
-    // unless that card is his only one.
-    if (!cover && leaderShort && thirdHasChoice && !holdsTop(fourths, leadCard) && play(cheapest))
+    // A cover that failed: a split sequence comes next. No cover: our cheapest winner still
+    // makes the third hand spend a high card, unless that card is his only one, when partner
+    // cannot beat the lead either and the leader holds at most one more card of the suit, or
+    // when it splits a sequence outside trumps.
+    const bool drawsHighCard = thirdHasChoice && ((leaderShort && !holdsTop(fourths, leadCard)) ||
+                                                  (splitsSequence && !trumpSuit));
+    if ((cover ? splitsSequence && (groups.tops & cheapest) : drawsHighCard) && play(cheapest))
       return true;
-  } else if (cheapest && !(position.trumpsActive && suit == 0) && leaderShort && thirdHasChoice &&
-             clearLowestBit(fourths)) {
-    // Partner tops the third hand, who can beat our cheapest winner: in a side suit that the
-    // leader holds at most one more card of, that winner draws the third hand's high card
-    // under partner's; a singleton, the third hand's or partner's, comes down anyway.
+  } else if (splitsSequence ||
+             (cheapest && !trumpSuit && leaderShort && thirdHasChoice && clearLowestBit(fourths))) {
+    // Partner tops the third hand, who can beat our cheapest winner: that winner draws the
+    // third hand's high card under partner's when it splits a sequence, or in a side suit that
+    // the leader holds at most one more card of; a singleton, the third hand's or partner's,
+    // comes down anyway.
     if (play(cheapest)) return true;
   }
   // 2. Duck, lowest first.
@@ -460,7 +489,7 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
 template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side side,
                                       const Targets& targets, const SearchTrick& trickAfter,
-                                      Seat next, IrrelevantRanks& irrelevant) {
+                                      Seat next, IrrelevantRanks& irrelevant, bool lowestOnly) {
   // First the lowest card of each suit, in order of discardPriority; ties keep the lower
   // suit first.
   const Seat mover = partnerOf(nextSeat(next));
@@ -481,6 +510,7 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
                                      targets, trickAfter, next, irrelevant))
       return true;
   }
+  if (lowestOnly) return false;
   // Then rank by rank from the two upward; a failure only ever removes tops, so one pass
   // does.
   for (SuitMask from = ALL_RANKS;;) {
@@ -603,7 +633,8 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
     SuitMask save[4];
     engine.compression.compressRanks(position, save);
     // mover, the seat after the fourth card, led the trick.
-    result = searchLead(targets, winner, irrelevant, winner == mover ? trick.ledSuit : -1);
+    result = searchLead(targets, winner, irrelevant, winner == mover ? trick.ledSuit : -1,
+                        partnerOf(winner) == mover ? trick.ledSuit : -1);
     expandIrrelevantRanks(position, irrelevant, save);
     // 4. The winning card must stay the highest of its suit played to the trick.
     markTrickWinner(trick, irrelevant);
@@ -617,7 +648,7 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
 
 template <unsigned HOOKS>
 Side searchLead(Engine& engine, Targets targets, Seat leader, IrrelevantRanks& irrelevant) {
-  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant, -1);
+  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant, -1, -1);
 }
 
 template <unsigned HOOKS>

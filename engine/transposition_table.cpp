@@ -124,10 +124,8 @@ TtNode* TranspositionTable::findNode(int tree, LengthSignature signature) const 
   return node;
 }
 
-int TranspositionTable::lookupPosition(const SearchPosition& position, Seat leader,
-                                       LengthSignature signature, const Targets& targets,
-                                       IrrelevantRanks& irrelevant) const {
-  const TtNode* node = findNode(position.strainIndex * 4 + leader, signature);
+int TranspositionTable::lookupInNode(const TtNode* node, const SearchPosition& position,
+                                     const Targets& targets, IrrelevantRanks& irrelevant) const {
   if (!node) return -1;
 
   const std::uint32_t inPlay01 = packSuits(position.inPlay[0], position.inPlay[1]);
@@ -158,10 +156,11 @@ int TranspositionTable::lookupPosition(const SearchPosition& position, Seat lead
   return -1;
 }
 
-bool TranspositionTable::storeResult(const SearchPosition& position,
+bool TranspositionTable::storeResult(TtNode* known, const SearchPosition& position,
                                      const IrrelevantRanks& irrelevant, LengthSignature signature,
                                      Seat leader, int value, Side side) {
-  TtNode* node = findOrAddNode(position.strainIndex, leader, signature);
+  assert(!known || known == findNode(position.strainIndex * 4 + leader, signature));
+  TtNode* node = known ? known : findOrAddNode(position.strainIndex, leader, signature);
   if (!node) return false;
 
   const TtEntry fresh = entryFor(position, irrelevant);

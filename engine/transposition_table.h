@@ -95,7 +95,18 @@ class TranspositionTable {
   // The side proven to reach its target from position with this leader (irrelevant
   // filled), or -1 when nothing is known.
   int lookupPosition(const SearchPosition& position, Seat leader, LengthSignature signature,
-                     const Targets& targets, IrrelevantRanks& irrelevant) const;
+                     const Targets& targets, IrrelevantRanks& irrelevant) const {
+    return lookupInNode(positionNode(position.strainIndex, leader, signature), position, targets,
+                        irrelevant);
+  }
+
+  // The two halves of lookupPosition, so that a search can keep the node for its store: the
+  // node of these (null when none yet), and what it knows of position.
+  TtNode* positionNode(int strainIndex, Seat leader, LengthSignature signature) const {
+    return findNode(strainIndex * 4 + leader, signature);
+  }
+  int lookupInNode(const TtNode* node, const SearchPosition& position, const Targets& targets,
+                   IrrelevantRanks& irrelevant) const;
 
   // Starts fetching what a lookupPosition of these reads first (the node's key, its first
   // chunk's summary and entries), so that the cache misses overlap the work before it.
@@ -112,6 +123,12 @@ class TranspositionTable {
   // be added for lack of memory: the caller must then stop the search and clear the table.
   // An entry that finds no memory is simply not stored.
   bool storeResult(const SearchPosition& position, const IrrelevantRanks& irrelevant,
+                   LengthSignature signature, Seat leader, int value, Side side) {
+    return storeResult(nullptr, position, irrelevant, signature, leader, value, side);
+  }
+  // The same with the position's node when the caller knows it already (or null), which
+  // spares finding it again.
+  bool storeResult(TtNode* known, const SearchPosition& position, const IrrelevantRanks& irrelevant,
                    LengthSignature signature, Seat leader, int value, Side side);
 
   TtNode* findOrAddNode(int strainIndex, Seat leader, LengthSignature signature);

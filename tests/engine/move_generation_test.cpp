@@ -92,9 +92,10 @@ TEST(FindGroupsAllSuits, UsesTheExtraCardOnlyForSuitZero) {
   EXPECT_EQ(groups[2].tops, 0u);
 }
 
-SuitOrder leadOrder(const SearchPosition& position, Seat leader, int need = 1,
-                    int ownLastLead = -1) {
-  return rankLeadSuits(position, lengthSignature(position), leader, need, ownLastLead);
+SuitOrder leadOrder(const SearchPosition& position, Seat leader, int need = 1, int ownLastLead = -1,
+                    int partnersLastLead = -1) {
+  return rankLeadSuits(position, lengthSignature(position), leader, need, ownLastLead,
+                       partnersLastLead);
 }
 
 TEST(RankLeadSuits, NotrumpScoresWhereTheCardsSit) {
@@ -186,10 +187,13 @@ TEST(RankLeadSuits, TrumpScores) {
   // clubs (51), hearts and diamonds score 50.
   EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", ".3.3.5", "Q.4.4.", ".5.5.3", true), WEST),
             (SuitOrder{3, 1, 2, 0}));
-  // Partner has no trumps and the leader is as long as either opponent: trumps score 100.
-  // When North is longer, 40: after the plain suits, before clubs, which North ruffs (35).
-  EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", "Q.3.3.3", ".4.4.54", "JT.5.5.", true), WEST)[0],
-            0);
+  // Partner has no trumps and the leader is as long as South: trumps score 100 when West
+  // needs every trick left, else 40, after hearts and diamonds (West holds no clubs). When North is
+  // longer, 40: after the plain suits, before clubs, which North ruffs (35).
+  const SearchPosition asLong = positionFromHands("AK.2.2.", "Q.3.3.3", ".4.4.54", "JT.5.5.", true);
+  EXPECT_EQ(leadOrder(asLong, WEST, 3)[0], 0);
+  const SuitOrder defending = leadOrder(asLong, WEST, 1);
+  EXPECT_TRUE(defending[0] == 1 && defending[1] == 2);
   EXPECT_EQ(leadOrder(positionFromHands("A.2.2.2", "43.3.3.", ".4.4.4", "5.5.5.5", true), WEST),
             (SuitOrder{1, 2, 0, 3}));
   // Both opponents void in diamonds with trumps: 54 - 15 for the ruff, marked down once, not
@@ -240,16 +244,20 @@ TEST(RankLeadSuits, TrumpTopCards) {
             (SuitOrder{3, 1, 2, 0}));
 }
 
-TEST(RankLeadSuits, TrumpTieBreaksAndTheLeadersOwnSuit) {
+TEST(RankLeadSuits, TrumpTieBreaksAndTheSuitJustWon) {
   // Every side suit scores 50 and trumps 49; the suit West led to the trick he has just won
-  // gains 2, in notrump nothing.
+  // gains 2, the suit East led to it 1; in notrump nothing.
   const SearchPosition even = positionFromHands("A.2.2.2", "3.3.3.3", "54.4.4.4", ".5.5.5", true);
   EXPECT_EQ(leadOrder(even, WEST), (SuitOrder{1, 2, 3, 0}));
   EXPECT_EQ(leadOrder(even, WEST, 1, 3), (SuitOrder{3, 1, 2, 0}));
   EXPECT_EQ(leadOrder(even, WEST, 1, 0), (SuitOrder{0, 1, 2, 3}));
+  EXPECT_EQ(leadOrder(even, WEST, 1, -1, 2), (SuitOrder{2, 1, 3, 0}));
+  EXPECT_EQ(leadOrder(even, WEST, 1, -1, 0), (SuitOrder{1, 2, 3, 0}));
+  EXPECT_EQ(leadOrder(even, WEST, 1, 3, 2), (SuitOrder{3, 2, 1, 0}));
   const SearchPosition notrump =
       positionFromHands("2.2.2.2", "K3.K3.3.3", "AQ.4.4.4", "4.AQ.54.5", false);
   EXPECT_EQ(leadOrder(notrump, WEST, 1, 1), leadOrder(notrump, WEST));
+  EXPECT_EQ(leadOrder(notrump, WEST, 1, -1, 1), leadOrder(notrump, WEST));
   // Of the suits at 50, hearts, where our side holds three cards, come after the others.
   EXPECT_EQ(leadOrder(positionFromHands("A.32.2.2", "3.4.3.3", "4.5.4.4", ".6.5.5", true), WEST),
             (SuitOrder{2, 3, 1, 0}));
