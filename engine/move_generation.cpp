@@ -38,30 +38,36 @@ int notrumpLeadScore(const SearchPosition& position, LengthSignature lengths, Se
                      bool needMost, int ownLastLead) {
   const auto length = [&](FromLeader k) { return suitLength(lengths, (leader + k) & 3, suit); };
   int score = 0;
-  // Partner can neither win nor unblock the suit, which weighs less on a side that needs
-  // most of the tricks left and so must run the leader's own suits; one opponent void
-  // discards freely while the other guards it. A suit only our side holds keeps its winners
-  // for later.
-  if (length(PARTNER) == 0) score -= needMost ? 4 : 12;
+  // Partner can neither win nor unblock the suit; one opponent void discards freely while
+  // the other guards it. A suit only our side holds keeps its winners for later.
+  if (length(PARTNER) == 0) score -= 4;
   if (length(LEFT_HAND) == 0 && length(RIGHT_HAND) == 0)
-    score -= 8;
+    score -= 28;
   else if (length(LEFT_HAND) == 0 || length(RIGHT_HAND) == 0)
-    score -= 10;
+    score -= 14;
   // The opponents' long suit is theirs to set up; a side that needs most of the tricks left
   // cannot wait for them to lead it.
   score -= (needMost ? 2 : 4) * std::max(length(LEFT_HAND), length(RIGHT_HAND));
-  // The three highest cards: a tenace behind our second-best card loses it, one over the
+  // The three highest cards. A tenace behind our second-best card loses it, one over the
   // left-hand opponent's second-best wins it.
   int holder[3];
   topCardHolders(position, leader, suit, holder);
-  const bool oursSecond = holder[1] == LEADER || holder[1] == PARTNER;
-  if (holder[0] == RIGHT_HAND && oursSecond && holder[2] == RIGHT_HAND) score -= 16;
-  if (holder[0] == PARTNER && holder[1] == LEFT_HAND && holder[2] == PARTNER) score += 12;
-  // Of suits that score the same, first the suit the leader has just won a trick with; then,
-  // for a side that needs few tricks, one whose master an opponent holds: our own masters stay
-  // as entries and guards.
+  const auto ours = [&](int k) { return holder[k] == LEADER || holder[k] == PARTNER; };
+  if (holder[0] == RIGHT_HAND && ours(1) && holder[2] == RIGHT_HAND) score -= 14;
+  if (holder[0] == PARTNER && holder[1] == LEFT_HAND && holder[2] == PARTNER) score += 14;
+  // Our second- and third-best cards under their master: driving it out sets up the suit.
+  // Partner's second-best over the left-hand opponent's master, or partner's master over his
+  // second-best, wins a trick through him; the leader's second-best in front of the right-hand
+  // opponent's master falls to it, which costs most a side that needs few tricks.
   const bool theirMaster = holder[0] == LEFT_HAND || holder[0] == RIGHT_HAND;
-  return 4 * score + (suit == ownLastLead ? 2 : 0) + (!needMost && theirMaster ? 1 : 0);
+  if (theirMaster && ours(1) && ours(2)) score += needMost ? 2 : 6;
+  if (holder[0] == LEFT_HAND && holder[1] == PARTNER) score += needMost ? 2 : 4;
+  if (needMost && holder[0] == PARTNER && holder[1] == LEFT_HAND) score += 6;
+  if (!needMost && holder[0] == RIGHT_HAND && holder[1] == LEADER) score -= 6;
+  // A side that needs most of the tricks runs a suit whose three highest cards are all ours.
+  if (needMost && ours(0) && ours(1) && ours(2)) score += 6;
+  // Of suits that score the same, first the suit the leader has just won a trick with.
+  return 4 * score + (suit == ownLastLead ? 2 : 0);
 }
 
 SuitOrder rankNotrumpLeadSuits(const SearchPosition& position, LengthSignature lengths, Seat leader,

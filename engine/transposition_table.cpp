@@ -159,7 +159,7 @@ int TranspositionTable::lookupInNode(const TtNode* node, const SearchPosition& p
 bool TranspositionTable::storeResult(TtNode* known, const SearchPosition& position,
                                      const IrrelevantRanks& irrelevant, LengthSignature signature,
                                      Seat leader, int value, Side side) {
-  assert(!known || known == findNode(position.strainIndex * 4 + leader, signature));
+  assert(!known || sameKey(signature, *known));
   TtNode* node = known ? known : findOrAddNode(position.strainIndex, leader, signature);
   if (!node) return false;
 

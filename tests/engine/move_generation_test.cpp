@@ -99,32 +99,36 @@ SuitOrder leadOrder(const SearchPosition& position, Seat leader, int need = 1, i
 }
 
 TEST(RankLeadSuits, NotrumpScoresWhereTheCardsSit) {
-  // West leads and needs 1 of 4 tricks. Spades 4: East's AQ over North's king (+12),
-  // North's two cards (-8). Clubs -14: North void (-10), South's one card (-4). Diamonds -16:
-  // partner void (-12), one card (-4). Hearts -24: South's AQ over West's king (-16), two
-  // cards (-8). West's masters count for nothing.
+  // West leads and needs 1 of 4 tricks. Spades 6: East's AQ over North's king (+14),
+  // North's two cards (-8). Diamonds -8: partner void (-4), one card (-4). Clubs -18: North
+  // void (-14), South's one card (-4). Hearts -28: South's AQ over West's king (-14), West's
+  // king in front of South's ace (-6), two cards (-8). West's masters count for nothing.
   EXPECT_EQ(leadOrder(positionFromHands("2.K2.A.A", "K3.3.3.", "AQ.4..3", "4.AQ.4.4", false), WEST),
-            (SuitOrder{0, 3, 2, 1}));
+            (SuitOrder{0, 2, 3, 1}));
   // South's AQ over North's king costs nothing: hearts tie with diamonds at -8, the lower
   // suit first, after clubs' -4.
   EXPECT_EQ(
       leadOrder(positionFromHands("2.2.2.2", "K3.K3.3.3", "AQ.4.4.4", "4.AQ.54.5", false), WEST),
       (SuitOrder{0, 3, 1, 2}));
+  // East's king over North's ace (+4) lifts hearts to diamonds' -4, ahead of them as the lower
+  // suit.
+  EXPECT_EQ(leadOrder(positionFromHands("K2.2.2.", "3.A3.3.", "4.K4.4.", "A5.5.5.", false), WEST),
+            (SuitOrder{1, 2, 0, 3}));
   // North's four spades cost 16 while West needs 1 of 2 tricks, 8 when West needs both;
-  // hearts, with North void, -14 and -12. Suits nobody holds -24.
+  // hearts, with North void, -18 and -16, but East's and West's cards under South's master
+  // add 6 and 2 to them. Suits nobody holds -32.
   const SearchPosition lengths = positionFromHands("2.2..", "6543...", "7.3..", "8.4..", false);
   EXPECT_EQ(leadOrder(lengths, WEST, 1), (SuitOrder{1, 0, 2, 3}));
   EXPECT_EQ(leadOrder(lengths, WEST, 2), (SuitOrder{0, 1, 2, 3}));
 }
 
 TEST(RankLeadSuits, NotrumpTies) {
-  // Every suit scores the same. Needing 1 of 4 tricks, hearts, where West holds the master,
-  // go last; needing all 4, the lower suit first. The suit West has just won a trick with
-  // comes before the rest.
+  // Every suit scores the same: the lower suit first, whatever West needs, but the suit West
+  // has just won a trick with comes before the rest.
   const SearchPosition even = positionFromHands("2.6.2.2", "3.3.3.3", "4.4.4.4", "5.5.5.5", false);
-  EXPECT_EQ(leadOrder(even, WEST, 1), (SuitOrder{0, 2, 3, 1}));
+  EXPECT_EQ(leadOrder(even, WEST, 1), (SuitOrder{0, 1, 2, 3}));
   EXPECT_EQ(leadOrder(even, WEST, 4), (SuitOrder{0, 1, 2, 3}));
-  EXPECT_EQ(leadOrder(even, WEST, 1, 2), (SuitOrder{2, 0, 3, 1}));
+  EXPECT_EQ(leadOrder(even, WEST, 1, 2), (SuitOrder{2, 0, 1, 3}));
   EXPECT_EQ(leadOrder(even, WEST, 1, 1), (SuitOrder{1, 0, 2, 3}));
 }
 
