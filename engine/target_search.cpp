@@ -379,11 +379,12 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
       }
       return 1 - side;
     }
-    // 2b. Following an unruffed trick: at most one winning attempt, the ducks, the rest. When
-    // the fourth hand can beat the winner, the attempt tops the fourth hand if it can; else it
-    // is the lowest card above his second-best, which makes him spend his best; else the
-    // lowest card above the winner to draw a high card from the fourth, which above partner's
-    // card pays only for a side that needs most of the tricks left.
+    // 2b. Following an unruffed trick: a winning attempt, the ducks, the rest. When the fourth
+    // hand can beat the winner, the attempt tops the fourth hand if it can; else it is the
+    // lowest card above his second-best, which makes him spend his best; else the lowest card
+    // above the winner to draw a high card from the fourth, which above partner's card pays
+    // only for a side that needs most of the tricks left. An attempt above the lowest winner
+    // that fails is followed by the lowest winner, which still draws a card from the fourth.
     SuitGroups groups = findGroups(position, led, mover, winner);
     SuitMask attempt = 0;
     const SuitMask fourthHand = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
@@ -406,6 +407,13 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
     if (attempt && tryCard(attempt, led, groups, side, targets,
                            afterFollowing(trick, mover, attempt), next, irrelevant))
       return side;
+    if (attempt && attempt != lowestBit(aboveWinner)) {
+      const SuitMask winnersLeft = groups.tops & ranksAbove(winner);
+      const SuitMask card = lowestBit(winnersLeft);
+      if (winnersLeft && tryCard(card, led, groups, side, targets,
+                                 afterFollowing(trick, mover, card), next, irrelevant))
+        return side;
+    }
     if (const SuitMask ducks = groups.tops & ranksBelow(winner); ducks && opponentsNeedThis) {
       markLostTrick(afterFollowing(trick, mover, lowestBit(ducks)), next, irrelevant);
       groups.tops &= ~ducks;
