@@ -98,6 +98,10 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
   // long when his side needs most of the tricks left and must take them now; else he leads
   // them only before a suit an opponent ruffs.
   const int maxOpponent = std::max(length(leftHand, 0), length(rightHand, 0));
+  const bool ourTopTrump =
+      maxOpponent > 0 &&
+      holdsTop(cardsHeld(position, leader, 0) | cardsHeld(position, partner, 0),
+               cardsHeld(position, leftHand, 0) | cardsHeld(position, rightHand, 0));
   if (maxOpponent == 0) {
     score[0] = 0;
   } else if (length(partner, 0) == 0) {
@@ -109,11 +113,7 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
     // A side that needs most of the tricks left draws them a little sooner when an opponent
     // is at least as long in them as either of our hands: his trumps threaten our winners.
     if (needMost && std::max(length(leader, 0), length(partner, 0)) <= maxOpponent) ++score[0];
-    if (length(leftHand, 0) > 0 && length(rightHand, 0) > 0) {
-      const SuitMask ours = cardsHeld(position, leader, 0) | cardsHeld(position, partner, 0);
-      const SuitMask theirs = cardsHeld(position, leftHand, 0) | cardsHeld(position, rightHand, 0);
-      score[0] += holdsTop(ours, theirs) ? 4 : 3;
-    }
+    if (length(leftHand, 0) > 0 && length(rightHand, 0) > 0) score[0] += ourTopTrump ? 4 : 3;
   }
 
   for (int suit = 1; suit < 4; ++suit) {
@@ -136,6 +136,15 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
         return length(seat, 0) > 0 && length(seat, suit) > 1 && length(seat, suit) < masters;
       };
       if (ruffsLastMaster(leftHand) || ruffsLastMaster(rightHand)) score[suit] += 1;
+      // A side that needs few tricks and holds the master trump draws trumps first: its side
+      // winners keep, the more surely when an opponent with trumps is short enough to ruff one.
+      if (!needMost && ourTopTrump) {
+        const int longest = std::max(length(leader, suit), length(partner, suit));
+        const auto shortWithTrumps = [&](Seat seat) {
+          return length(seat, 0) > 0 && length(seat, suit) < longest;
+        };
+        score[suit] -= shortWithTrumps(leftHand) || shortWithTrumps(rightHand) ? 5 : 3;
+      }
       // Partner, void, must ruff our winner or throw a card on it.
       if (voidWithTrumps(partner, suit)) score[suit] -= 1;
     } else if (voidWithTrumps(partner, suit)) {
