@@ -18,6 +18,20 @@ SuitOrder orderByScore(const int score[4]) {
 // Seats counted clockwise from the leader.
 enum FromLeader { LEADER, LEFT_HAND, PARTNER, RIGHT_HAND };
 
+// The lengths of one suit, a field for each seat from the leader: a named seat's length is
+// read with a constant shift.
+struct LengthsFromLeader {
+  std::uint64_t fields;
+
+  int operator[](FromLeader k) const { return static_cast<int>(fields >> 16 * k & 0xF); }
+};
+
+LengthsFromLeader lengthsFromLeader(LengthSignature lengths, Seat leader, int suit) {
+  const unsigned shift = 16 * leader;
+  const std::uint64_t all = lengths.seatLengths;
+  return {(all >> shift | all << (64 - shift) % 64) >> 4 * suit};
+}
+
 // The seats holding the three highest cards of suit in play, FromLeader; -1 past its last
 // card.
 void topCardHolders(const SearchPosition& position, Seat leader, int suit, int holder[3]) {
@@ -36,18 +50,18 @@ void topCardHolders(const SearchPosition& position, Seat leader, int suit, int h
 // cards sit badly for the leader's side.
 int notrumpLeadScore(const SearchPosition& position, LengthSignature lengths, Seat leader, int suit,
                      bool needMost, int ownLastLead) {
-  const auto length = [&](FromLeader k) { return suitLength(lengths, (leader + k) & 3, suit); };
+  const LengthsFromLeader length = lengthsFromLeader(lengths, leader, suit);
   int score = 0;
   // Partner can neither win nor unblock the suit; one opponent void discards freely while
   // the other guards it. A suit only our side holds keeps its winners for later.
-  if (length(PARTNER) == 0) score -= 4;
-  if (length(LEFT_HAND) == 0 && length(RIGHT_HAND) == 0)
+  if (length[PARTNER] == 0) score -= 4;
+  if (length[LEFT_HAND] == 0 && length[RIGHT_HAND] == 0)
     score -= 28;
-  else if (length(LEFT_HAND) == 0 || length(RIGHT_HAND) == 0)
+  else if (length[LEFT_HAND] == 0 || length[RIGHT_HAND] == 0)
     score -= 14;
   // The opponents' long suit is theirs to set up; a side that needs most of the tricks left
   // cannot wait for them to lead it.
-  score -= (needMost ? 2 : 4) * std::max(length(LEFT_HAND), length(RIGHT_HAND));
+  score -= (needMost ? 2 : 4) * std::max(length[LEFT_HAND], length[RIGHT_HAND]);
   // The three highest cards. A tenace behind our second-best card loses it, one over the
   // left-hand opponent's second-best wins it.
   int holder[3];
@@ -83,13 +97,7 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
   const Seat leftHand = nextSeat(leader);
   const Seat partner = partnerOf(leader);
   const Seat rightHand = nextSeat(partner);
-  const auto length = [&](Seat seat, int suit) { return suitLength(lengths, seat, suit); };
-  const auto voidWithTrumps = [&](Seat seat, int suit) {
-    return length(seat, suit) == 0 && length(seat, 0) > 0;
-  };
-  const auto lastCardWithTrumps = [&](Seat seat, int suit) {
-    return length(seat, suit) == 1 && length(seat, 0) > 0;
-  };
+  const LengthsFromLeader trumps = lengthsFromLeader(lengths, leader, 0);
 
   int score[4];
   // Draw trumps when the opponents have some, the more while both have some, as a round
@@ -97,23 +105,23 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
   // partner's help the leader cashes them when he is longer than either opponent, or as
   // long when his side needs most of the tricks left and must take them now; else he leads
   // them only before a suit an opponent ruffs.
-  const int maxOpponent = std::max(length(leftHand, 0), length(rightHand, 0));
+  const int maxOpponent = std::max(trumps[LEFT_HAND], trumps[RIGHT_HAND]);
   const bool ourTopTrump =
       maxOpponent > 0 &&
       holdsTop(cardsHeld(position, leader, 0) | cardsHeld(position, partner, 0),
                cardsHeld(position, leftHand, 0) | cardsHeld(position, rightHand, 0));
   if (maxOpponent == 0) {
     score[0] = 0;
-  } else if (length(partner, 0) == 0) {
+  } else if (trumps[PARTNER] == 0) {
     const bool outlasts =
-        length(leader, 0) > maxOpponent || (needMost && length(leader, 0) == maxOpponent);
+        trumps[LEADER] > maxOpponent || (needMost && trumps[LEADER] == maxOpponent);
     score[0] = outlasts ? 100 : 40;
   } else {
-    score[0] = 48 - maxOpponent + (length(partner, 0) > 1 ? 2 : 0);
+    score[0] = 48 - maxOpponent + (trumps[PARTNER] > 1 ? 2 : 0);
     // A side that needs most of the tricks left draws them a little sooner when an opponent
     // is at least as long in them as either of our hands: his trumps threaten our winners.
-    if (needMost && std::max(length(leader, 0), length(partner, 0)) <= maxOpponent) ++score[0];
-    if (length(leftHand, 0) > 0 && length(rightHand, 0) > 0) score[0] += ourTopTrump ? 4 : 3;
+    if (needMost && std::max(trumps[LEADER], trumps[PARTNER]) <= maxOpponent) ++score[0];
+    if (trumps[LEFT_HAND] > 0 && trumps[RIGHT_HAND] > 0) score[0] += ourTopTrump ? 4 : 3;
   }
 
   for (int suit = 1; suit < 4; ++suit) {
@@ -122,38 +130,40 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
     // out of the suit; else partner's ruff. A suit an opponent can ruff comes after every
     // other. The side needing many tricks leads a singleton early to ruff the next round.
     score[suit] = 50;
+    const LengthsFromLeader length = lengthsFromLeader(lengths, leader, suit);
+    const auto voidWithTrumps = [&](FromLeader k) { return length[k] == 0 && trumps[k] > 0; };
+    const auto lastCardWithTrumps = [&](FromLeader k) { return length[k] == 1 && trumps[k] > 0; };
     const SuitMask mine = cardsHeld(position, leader, suit);
     const SuitMask partners = cardsHeld(position, partner, suit);
     const SuitMask theirs =
         cardsHeld(position, leftHand, suit) | cardsHeld(position, rightHand, suit);
     if (holdsTop(mine | partners, theirs)) {
       score[suit] += holdsTop(partners, mine | theirs) ? 5 : needMost ? 2 : 4;
-      if (lastCardWithTrumps(leftHand, suit) || lastCardWithTrumps(rightHand, suit))
-        score[suit] += 2;
+      if (lastCardWithTrumps(LEFT_HAND) || lastCardWithTrumps(RIGHT_HAND)) score[suit] += 2;
       // An opponent with trumps and fewer cards than our masters ruffs the last of them.
       const int masters = theirs ? bitCount((mine | partners) & ranksAbove(highestBit(theirs))) : 0;
-      const auto ruffsLastMaster = [&](Seat seat) {
-        return length(seat, 0) > 0 && length(seat, suit) > 1 && length(seat, suit) < masters;
+      const auto ruffsLastMaster = [&](FromLeader k) {
+        return trumps[k] > 0 && length[k] > 1 && length[k] < masters;
       };
-      if (ruffsLastMaster(leftHand) || ruffsLastMaster(rightHand)) score[suit] += 1;
+      if (ruffsLastMaster(LEFT_HAND) || ruffsLastMaster(RIGHT_HAND)) score[suit] += 1;
       // A side that needs few tricks and holds the master trump draws trumps first: its side
       // winners keep, the more surely when an opponent with trumps is short enough to ruff one.
       if (!needMost && ourTopTrump) {
-        const int longest = std::max(length(leader, suit), length(partner, suit));
-        const auto shortWithTrumps = [&](Seat seat) {
-          return length(seat, 0) > 0 && length(seat, suit) < longest;
+        const int longest = std::max(length[LEADER], length[PARTNER]);
+        const auto shortWithTrumps = [&](FromLeader k) {
+          return trumps[k] > 0 && length[k] < longest;
         };
-        score[suit] -= shortWithTrumps(leftHand) || shortWithTrumps(rightHand) ? 5 : 3;
+        score[suit] -= shortWithTrumps(LEFT_HAND) || shortWithTrumps(RIGHT_HAND) ? 5 : 3;
       }
       // Partner, void, must ruff our winner or throw a card on it.
-      if (voidWithTrumps(partner, suit)) score[suit] -= 1;
-    } else if (voidWithTrumps(partner, suit)) {
+      if (voidWithTrumps(PARTNER)) score[suit] -= 1;
+    } else if (voidWithTrumps(PARTNER)) {
       score[suit] += 1;
     }
-    if (voidWithTrumps(leftHand, suit) || voidWithTrumps(rightHand, suit)) score[suit] -= 15;
+    if (voidWithTrumps(LEFT_HAND) || voidWithTrumps(RIGHT_HAND)) score[suit] -= 15;
     // A suit only our side holds keeps its winners for later, as in notrump.
-    if (length(leftHand, suit) == 0 && length(rightHand, suit) == 0) score[suit] -= 8;
-    if (needMost && lastCardWithTrumps(leader, suit)) score[suit] += 2;
+    if (length[LEFT_HAND] == 0 && length[RIGHT_HAND] == 0) score[suit] -= 8;
+    if (needMost && lastCardWithTrumps(LEADER)) score[suit] += 2;
     // Where the top cards sit: the leader's second-best card in front of the right-hand
     // opponent's master is at risk; partner playing after the left-hand opponent, when the
     // two hold the two best cards, is well placed; and the leader's second-best card with our
@@ -175,8 +185,10 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
   // Of suits that score the same, the one our side holds fewer cards of comes first; for a
   // side that needs most of the tricks left, the one it holds more cards of, to set up.
   const int perCard = needMost ? 1 : -1;
-  for (int suit = 0; suit < 4; ++suit)
-    score[suit] = 32 * score[suit] + perCard * (length(leader, suit) + length(partner, suit));
+  for (int suit = 0; suit < 4; ++suit) {
+    const LengthsFromLeader length = lengthsFromLeader(lengths, leader, suit);
+    score[suit] = 32 * score[suit] + perCard * (length[LEADER] + length[PARTNER]);
+  }
   return orderByScore(score);
 }
 

@@ -495,14 +495,19 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
   const Seat mover = partnerOf(nextSeat(next));
   const bool trumps = position.trumpsActive && cardsHeld(position, mover, 0);
   int order[4];
-  int priority[4];
   int suits = 0;
-  for (int suit = firstSuit; suit < 4; ++suit) {
-    if (!cardsHeld(position, mover, suit)) continue;
-    priority[suit] = discardPriority(mover, suit, trumps);
-    int at = suits++;
-    for (; at > 0 && priority[order[at - 1]] < priority[suit]; --at) order[at] = order[at - 1];
-    order[at] = suit;
+  for (int suit = firstSuit; suit < 4; ++suit)
+    if (cardsHeld(position, mover, suit)) order[suits++] = suit;
+  // A single suit needs no ranking.
+  if (suits > 1) {
+    int priority[4];
+    for (int k = 0; k < suits; ++k) {
+      const int suit = order[k];
+      priority[suit] = discardPriority(mover, suit, trumps);
+      int at = k;
+      for (; at > 0 && priority[order[at - 1]] < priority[suit]; --at) order[at] = order[at - 1];
+      order[at] = suit;
+    }
   }
   for (int k = 0; k < suits; ++k) {
     const int suit = order[k];
