@@ -106,6 +106,10 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
   // long when his side needs most of the tricks left and must take them now; else he leads
   // them only before a suit an opponent ruffs.
   const int maxOpponent = std::max(trumps[LEFT_HAND], trumps[RIGHT_HAND]);
+  const bool ourTopTrump =
+      maxOpponent > 0 &&
+      holdsTop(cardsHeld(position, leader, 0) | cardsHeld(position, partner, 0),
+               cardsHeld(position, leftHand, 0) | cardsHeld(position, rightHand, 0));
   if (maxOpponent == 0) {
     score[0] = 0;
   } else if (trumps[PARTNER] == 0) {
@@ -117,11 +121,7 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
     // A side that needs most of the tricks left draws them a little sooner when an opponent
     // is at least as long in them as either of our hands: his trumps threaten our winners.
     if (needMost && std::max(trumps[LEADER], trumps[PARTNER]) <= maxOpponent) ++score[0];
-    if (trumps[LEFT_HAND] > 0 && trumps[RIGHT_HAND] > 0) {
-      const SuitMask ours = cardsHeld(position, leader, 0) | cardsHeld(position, partner, 0);
-      const SuitMask theirs = cardsHeld(position, leftHand, 0) | cardsHeld(position, rightHand, 0);
-      score[0] += holdsTop(ours, theirs) ? 4 : 3;
-    }
+    if (trumps[LEFT_HAND] > 0 && trumps[RIGHT_HAND] > 0) score[0] += ourTopTrump ? 4 : 3;
   }
 
   for (int suit = 1; suit < 4; ++suit) {
@@ -146,6 +146,15 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
         return trumps[k] > 0 && length[k] > 1 && length[k] < masters;
       };
       if (ruffsLastMaster(LEFT_HAND) || ruffsLastMaster(RIGHT_HAND)) score[suit] += 1;
+      // A side that needs few tricks and holds the master trump draws trumps first: its side
+      // winners keep, the more surely when an opponent with trumps is short enough to ruff one.
+      if (!needMost && ourTopTrump) {
+        const int longest = std::max(length[LEADER], length[PARTNER]);
+        const auto shortWithTrumps = [&](FromLeader k) {
+          return trumps[k] > 0 && length[k] < longest;
+        };
+        score[suit] -= shortWithTrumps(LEFT_HAND) || shortWithTrumps(RIGHT_HAND) ? 5 : 3;
+      }
       // Partner, void, must ruff our winner or throw a card on it.
       if (voidWithTrumps(PARTNER)) score[suit] -= 1;
     } else if (voidWithTrumps(PARTNER)) {

@@ -224,8 +224,14 @@ TEST(RankLeadSuits, TrumpScores) {
 TEST(RankLeadSuits, TrumpTiming) {
   // A master comes before the master of a suit an opponent can still follow twice, once that
   // opponent is down to his last card of it with trumps left.
-  EXPECT_EQ(leadOrder(positionFromHands("2.A2.A2.3", "3.K3.K.4", "4.4.3.5", ".65.4.7", true), WEST),
+  EXPECT_EQ(leadOrder(positionFromHands("2.A2.A2.3", "4.K3.K.4", "3.4.3.5", ".65.4.7", true), WEST),
             (SuitOrder{2, 1, 3, 0}));
+  // Needing few tricks, with the master trump West draws trumps (53) before his hearts (54 - 3
+  // = 51); under North's master trump (52) he cashes the hearts first.
+  EXPECT_EQ(leadOrder(positionFromHands("A.A2.2", "3.K3.3", "54.4.4", "6.65.5", true), WEST),
+            (SuitOrder{0, 1, 2, 3}));
+  EXPECT_EQ(leadOrder(positionFromHands("3.A2.2", "A.K3.3", "54.4.4", "6.65.5", true), WEST),
+            (SuitOrder{1, 0, 2, 3}));
   // Only the side needing most of the tricks leads its singleton first, for a ruff next
   // round; partner's two clubs make our side as long in clubs as in the other suits.
   const SearchPosition singleton =
