@@ -384,7 +384,7 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
     // highest one we top (his best, else his second-best): the lowest card above each makes
     // him spend that card or better, and the lowest winner ends the ladder. When we top none
     // of them, the lowest winner only draws his best, which pays for the opponents' trick or,
-    // above partner's card, for a side that needs most of the tricks left.
+    // above partner's card, for a side that needs two tricks more than the opponents.
     SuitGroups groups = findGroups(position, led, mover, winner);
     const SuitMask fourthHand = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
     SuitMask lastTried = 0;
@@ -402,7 +402,8 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
         for (; ladder; ladder &= ~highestBit(ladder))
           if (tryLowestAbove(highestBit(ladder))) return side;
         if (tryLowestAbove(winner)) return side;
-      } else if ((opponentWins || targets[side] > targets[1 - side]) && tryLowestAbove(winner)) {
+      } else if ((opponentWins || targets[side] > targets[1 - side] + 1) &&
+                 tryLowestAbove(winner)) {
         return side;
       }
     } else if (opponentWins && tryLowestAbove(winner)) {
