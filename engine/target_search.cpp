@@ -381,10 +381,9 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
     }
     // 2b. Following an unruffed trick: winning attempts, the ducks, the rest. When the fourth
     // hand can beat the winner, the attempts step down his cards above the winner from the
-    // highest one we top (his best, else his second-best): the lowest card above each makes
-    // him spend that card or better. The lowest winner, which at most draws his best, ends the
-    // attempts for the opponents' trick or, above partner's card, for a side that needs two
-    // tricks more than the opponents.
+    // highest one we top: the lowest card above each makes him spend that card or better. The
+    // lowest winner, which at most draws his best, ends the attempts for the opponents' trick
+    // or, above partner's card, for a side that needs two tricks more than the opponents.
     SuitGroups groups = findGroups(position, led, mover, winner);
     const SuitMask fourthHand = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
     SuitMask lastTried = 0;
@@ -396,11 +395,9 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
                      irrelevant);
     };
     if (holdsTop(fourthHand, winner)) {
-      SuitMask ladder = fourthHand & ranksAbove(winner);
-      if (!(groups.tops & ranksAbove(highestBit(ladder)))) ladder &= ~highestBit(ladder);
-      if (ladder && (groups.tops & ranksAbove(highestBit(ladder))))
-        for (; ladder; ladder &= ~highestBit(ladder))
-          if (tryLowestAbove(highestBit(ladder))) return side;
+      SuitMask ladder = fourthHand & ranksAbove(winner) & ranksBelow(highestBit(groups.tops));
+      for (; ladder; ladder &= ~highestBit(ladder))
+        if (tryLowestAbove(highestBit(ladder))) return side;
       if ((opponentWins || targets[side] > targets[1 - side] + 1) && tryLowestAbove(winner))
         return side;
     } else if (opponentWins && tryLowestAbove(winner)) {
