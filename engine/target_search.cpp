@@ -379,40 +379,29 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
       }
       return 1 - side;
     }
-    // 2b. Following an unruffed trick: a winning attempt, the ducks, the rest. When the fourth
-    // hand can beat the winner, the attempt tops the fourth hand if it can; else it is the
-    // lowest card above his second-best, which makes him spend his best; else the lowest card
-    // above the winner to draw a high card from the fourth, which above partner's card pays
-    // only for a side that needs most of the tricks left. An attempt above the lowest winner
-    // that fails is followed by the lowest winner, which still draws a card from the fourth.
+    // 2b. Following an unruffed trick: winning attempts, the ducks, the rest. When the fourth
+    // hand can beat the winner, the attempts step down his cards above the winner from the
+    // highest one we top: the lowest card above each makes him spend that card or better. The
+    // lowest winner, which at most draws his best, ends the attempts for the opponents' trick
+    // or, above partner's card, for a side that needs two tricks more than the opponents.
     SuitGroups groups = findGroups(position, led, mover, winner);
-    SuitMask attempt = 0;
     const SuitMask fourthHand = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
-    const SuitMask aboveWinner = groups.tops & ranksAbove(winner);
+    SuitMask lastTried = 0;
+    const auto tryLowestAbove = [&](SuitMask floor) {
+      const SuitMask card = lowestBit(groups.tops & ranksAbove(floor) & ranksAbove(winner));
+      if (!card || (lastTried && card > lastTried)) return false;
+      lastTried = card;
+      return tryCard(card, led, groups, side, targets, afterFollowing(trick, mover, card), next,
+                     irrelevant);
+    };
     if (holdsTop(fourthHand, winner)) {
-      const SuitMask fourthBest = highestBit(fourthHand);
-      const SuitMask fourthRest = fourthHand & ~fourthBest;
-      const SuitMask aboveFourth = aboveWinner & ranksAbove(fourthBest);
-      const SuitMask aboveSecond =
-          fourthRest ? aboveWinner & ranksAbove(highestBit(fourthRest)) : 0;
-      if (aboveFourth)
-        attempt = lowestBit(aboveFourth);
-      else if (aboveSecond)
-        attempt = lowestBit(aboveSecond);
-      else if (opponentWins || targets[side] > targets[1 - side])
-        attempt = lowestBit(aboveWinner);
-    } else if (opponentWins) {
-      attempt = lowestBit(aboveWinner);
-    }
-    if (attempt && tryCard(attempt, led, groups, side, targets,
-                           afterFollowing(trick, mover, attempt), next, irrelevant))
-      return side;
-    if (attempt && attempt != lowestBit(aboveWinner)) {
-      const SuitMask winnersLeft = groups.tops & ranksAbove(winner);
-      const SuitMask card = lowestBit(winnersLeft);
-      if (winnersLeft && tryCard(card, led, groups, side, targets,
-                                 afterFollowing(trick, mover, card), next, irrelevant))
+      SuitMask ladder = fourthHand & ranksAbove(winner) & ranksBelow(highestBit(groups.tops));
+      for (; ladder; ladder &= ~highestBit(ladder))
+        if (tryLowestAbove(highestBit(ladder))) return side;
+      if ((opponentWins || targets[side] > targets[1 - side] + 1) && tryLowestAbove(winner))
         return side;
+    } else if (opponentWins && tryLowestAbove(winner)) {
+      return side;
     }
     if (const SuitMask ducks = groups.tops & ranksBelow(winner); ducks && opponentsNeedThis) {
       markLostTrick(afterFollowing(trick, mover, lowestBit(ducks)), next, irrelevant);
