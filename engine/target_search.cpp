@@ -365,6 +365,8 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
     if (proven >= 0) return proven;
   }
 
+  // The fourth hand's cards of the led suit, when the mover is the third hand.
+  const SuitMask fourths = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
   if (cardsHeld(position, mover, led)) {
     if (trick.cardsPlayed == 1)
       return secondHandFollows(trick, mover, targets, irrelevant) ? side : 1 - side;
@@ -385,17 +387,17 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
     // lowest winner, which at most draws his best, ends the attempts for the opponents' trick
     // or, above partner's card, for a side that needs two tricks more than the opponents.
     SuitGroups groups = findGroups(position, led, mover, winner);
-    const SuitMask fourthHand = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
     SuitMask lastTried = 0;
+    // floor: the winner or one of the fourth hand's cards above it.
     const auto tryLowestAbove = [&](SuitMask floor) {
-      const SuitMask card = lowestBit(groups.tops & ranksAbove(floor) & ranksAbove(winner));
+      const SuitMask card = lowestBit(groups.tops & ranksAbove(floor));
       if (!card || (lastTried && card > lastTried)) return false;
       lastTried = card;
       return tryCard(card, led, groups, side, targets, afterFollowing(trick, mover, card), next,
                      irrelevant);
     };
-    if (holdsTop(fourthHand, winner)) {
-      SuitMask ladder = fourthHand & ranksAbove(winner) & ranksBelow(highestBit(groups.tops));
+    if (holdsTop(fourths, winner)) {
+      SuitMask ladder = fourths & ranksAbove(winner) & ranksBelow(highestBit(groups.tops));
       for (; ladder; ladder &= ~highestBit(ladder))
         if (tryLowestAbove(highestBit(ladder))) return side;
       if ((opponentWins || targets[side] > targets[1 - side] + 1) && tryLowestAbove(winner))
@@ -431,7 +433,6 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
                                                                                         : 1 - side;
   // 3a. Ruff or overruff the opponents' winner, or partner's card that the fourth hand beats;
   // when the fourth hand can overruff, two ruffs come first.
-  const SuitMask fourths = trick.cardsPlayed == 2 ? cardsHeld(position, next, led) : 0;
   const bool fourthBeats = trick.cardsPlayed == 2 && !ruffed && holdsTop(fourths, winner);
   if (opponentWins || fourthBeats) {
     const SuitMask ruffs = ruffed ? ranksAbove(winner) : ALL_RANKS;
