@@ -8,6 +8,7 @@
 #include "engine/move_generation.h"
 #include "engine/quick_tricks.h"
 #include "engine/rank_compression.h"
+#include "engine/won_leads.h"
 
 namespace tricklet {
 
@@ -151,29 +152,45 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
     if (known >= 0) return known;
   }
 
-  // 4. Leads: one card of every suit first, then the rest from the highest down, a suit at a
-  // time in turn.
+  // 4. Leads: one card of every suit first, the suit that last won at the node leading, then
+  // the rest from the highest down, a suit at a time in turn.
   SuitGroups groups[4];
   findGroupsAllSuits(position, 0, leader, groups);
-  const SuitOrder order =
+  SuitOrder order =
       rankLeadSuits(position, signature, leader, targets[side], ownLastLead, partnersLastLead);
+  const int leadClass = wonLeadClass(targets, side);
+  const WonLead won = TABLE ? wonLead(node, leadClass) : WonLead{-1, FIRST_LEAD_CARD};
+  if (won.suit >= 0) {
+    const auto at = std::find(order.begin(), order.end(), won.suit);
+    std::rotate(order.begin(), at, at + 1);
+  }
+  const auto lead = [&](SuitMask card, int suit, LeadCardKind kind) {
+    if (!tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature, node))
+      return false;
+    // The store of the success made the node if there was none.
+    if (TABLE && !stopSeen())
+      if (TtNode* wonAt =
+              node ? node : engine.table.positionNode(position.strainIndex, leader, signature))
+        rememberWonLead(wonAt, leadClass, suit, kind);
+    return true;
+  };
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;
-    const SuitMask card = position.trumpsActive
+    const LeadCardKind kind = suit == won.suit ? won.kind : FIRST_LEAD_CARD;
+    const SuitMask card = kind == HIGHEST_LEAD_CARD  ? highestBit(tops)
+                          : kind == LOWEST_LEAD_CARD ? lowestBit(tops)
+                          : position.trumpsActive
                               ? firstTrumpContractLead(position, suit, leader, tops)
                               : firstNotrumpLead(position, suit, leader, tops);
-    if (tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature, node))
-      return side;
+    if (lead(card, suit, kind)) return side;
   }
   for (bool any = true; any;) {
     any = false;
     for (int suit : order) {
       if (!groups[suit].tops) continue;
       any = true;
-      if (tryLead(highestBit(groups[suit].tops), suit, groups[suit], leader, targets, irrelevant,
-                  signature, node))
-        return side;
+      if (lead(highestBit(groups[suit].tops), suit, HIGHEST_LEAD_CARD)) return side;
     }
   }
 
