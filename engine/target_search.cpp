@@ -41,7 +41,10 @@ class TargetSearch {
  public:
   explicit TargetSearch(Engine& engine)
       : engine(engine), position(engine.position), handLengths(lengthSignature(position)) {
-    if (engine.compression.useHoldings(position)) engine.failedProofs.forget();
+    if (engine.compression.useHoldings(position)) {
+      engine.failedProofs.forget();
+      engine.sideWonLeads.forget();
+    }
   }
 
   // ownLastLead, partnersLastLead: the suit leader, or his partner, led to the trick leader
@@ -152,14 +155,17 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
     if (known >= 0) return known;
   }
 
-  // 4. Leads: one card of every suit first, the suit that last won at the node leading, then
-  // the rest from the highest down, a suit at a time in turn.
+  // 4. Leads: one card of every suit first, the suit that last won in positions like this
+  // leading, then the rest from the highest down, a suit at a time in turn.
   SuitGroups groups[4];
   findGroupsAllSuits(position, 0, leader, groups);
   SuitOrder order =
       rankLeadSuits(position, signature, leader, targets[side], ownLastLead, partnersLastLead);
   const int leadClass = wonLeadClass(targets, side);
-  const WonLead won = TABLE ? wonLead(node, leadClass) : WonLead{-1, FIRST_LEAD_CARD};
+  const std::uint64_t sideKey =
+      SideWonLeads::keyOf(position.strainIndex, leader, signature, leadClass, ownLastLead);
+  WonLead won = engine.sideWonLeads.find(sideKey);
+  if (TABLE && won.suit < 0) won = wonLead(node, leadClass);
   if (won.suit >= 0) {
     const auto at = std::find(order.begin(), order.end(), won.suit);
     std::rotate(order.begin(), at, at + 1);
@@ -167,8 +173,10 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   const auto lead = [&](SuitMask card, int suit, LeadCardKind kind) {
     if (!tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature, node))
       return false;
+    if (stopSeen()) return true;
+    engine.sideWonLeads.remember(sideKey, suit, kind);
     // The store of the success made the node if there was none.
-    if (TABLE && !stopSeen())
+    if (TABLE)
       if (TtNode* wonAt =
               node ? node : engine.table.positionNode(position.strainIndex, leader, signature))
         rememberWonLead(wonAt, leadClass, suit, kind);

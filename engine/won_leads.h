@@ -1,12 +1,14 @@
-// The lead that last took its side's target at a table node. The positions of one node share
-// the hands' lengths, and the lead that wins in one of them mostly wins in the next, far more
-// often than the static order of the suits guesses; it is tried first. Kept apart by how many
-// more tricks the side on lead needs than the opponents, as a side that needs more leads
-// differently. Four bits a class in the node's padding: the table does not grow.
+// The lead that last took its side's target from positions like this one, tried first: within
+// a deal the lead that wins in one position mostly wins in the next like it, far more often
+// than the static order of the suits guesses. Remembered twice: by the lengths of the hands of
+// the side on lead, which generalises best, and, for what that misses, at the table node (all
+// hands' lengths). Both are kept apart by how many more tricks the side on lead needs than the
+// opponents, as a side that needs more leads differently.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/search_types.h"
 #include "engine/transposition_table.h"
@@ -29,16 +31,60 @@ inline int wonLeadClass(const Targets& targets, Side side) {
   return std::clamp((targets[side] - targets[1 - side] + 6) / 2, 0, 3);
 }
 
-inline WonLead wonLead(const TtNode* node, int leadClass) {
-  const unsigned field = node ? node->wonLeads >> 4 * leadClass & 0xF : 0;
+// A lead in four bits, 0 for none.
+inline unsigned wonLeadField(int suit, LeadCardKind kind) { return 1 + 3 * suit + kind; }
+inline WonLead wonLeadOfField(unsigned field) {
   if (!field) return {-1, FIRST_LEAD_CARD};
   return {static_cast<int>((field - 1) / 3), static_cast<LeadCardKind>((field - 1) % 3)};
 }
 
+// At the table node: four bits a class in the node's padding, so the table does not grow.
+inline WonLead wonLead(const TtNode* node, int leadClass) {
+  return wonLeadOfField(node ? node->wonLeads >> 4 * leadClass & 0xF : 0);
+}
+
 inline void rememberWonLead(TtNode* node, int leadClass, int suit, LeadCardKind kind) {
   const unsigned shift = 4 * leadClass;
-  const unsigned field = 1 + 3 * suit + kind;
-  node->wonLeads = static_cast<std::uint16_t>((node->wonLeads & ~(0xFu << shift)) | field << shift);
+  node->wonLeads = static_cast<std::uint16_t>((node->wonLeads & ~(0xFu << shift)) |
+                                              wonLeadField(suit, kind) << shift);
 }
+
+// By the hands of the side on lead: a direct-mapped cache, a newer key taking an older one's
+// slot. The holdings are not in the key, so a change of holdings clears it.
+class SideWonLeads {
+ public:
+  // The strain, the leader, his and partner's lengths, the class of need and the suit the
+  // leader has just won a trick with (-1 none), whose continuation often differs. Never 0.
+  static std::uint64_t keyOf(int strainIndex, Seat leader, LengthSignature lengths, int leadClass,
+                             int ownLastLead) {
+    const std::uint64_t hands = lengths.seatLengths >> lengthShift(leader, 0) & 0xFFFF;
+    const std::uint64_t partners =
+        lengths.seatLengths >> lengthShift(partnerOf(leader), 0) & 0xFFFF;
+    return 1 | std::uint64_t(leader) << 1 | std::uint64_t(strainIndex) << 3 |
+           std::uint64_t(leadClass) << 6 | std::uint64_t(ownLastLead + 1) << 8 | hands << 11 |
+           partners << 27;
+  }
+
+  WonLead find(std::uint64_t key) const {
+    const std::uint64_t slot = slots[slotOf(key)];
+    return wonLeadOfField((slot & KEY_BITS) == key ? static_cast<unsigned>(slot >> KEY_WIDTH) : 0);
+  }
+  void remember(std::uint64_t key, int suit, LeadCardKind kind) {
+    slots[slotOf(key)] = key | std::uint64_t{wonLeadField(suit, kind)} << KEY_WIDTH;
+  }
+  void forget() { std::fill(slots.begin(), slots.end(), 0); }
+
+ private:
+  static constexpr int KEY_WIDTH = 43;
+  static constexpr std::uint64_t KEY_BITS = (std::uint64_t{1} << KEY_WIDTH) - 1;
+  static constexpr int SLOT_BITS = 12;
+  static std::uint32_t slotOf(std::uint64_t key) {
+    return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15u) >> (64 - SLOT_BITS));
+  }
+
+  // On the heap: engines live on the stack of tests and of the program's start-up. Empty
+  // slots hold 0.
+  std::vector<std::uint64_t> slots = std::vector<std::uint64_t>(std::size_t{1} << SLOT_BITS);
+};
 
 }  // namespace tricklet
