@@ -162,8 +162,8 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   SuitOrder order =
       rankLeadSuits(position, signature, leader, targets[side], ownLastLead, partnersLastLead);
   const int leadClass = wonLeadClass(targets, side);
-  const std::uint64_t sideKey =
-      SideWonLeads::keyOf(position.strainIndex, leader, signature, leadClass, ownLastLead);
+  const std::uint64_t sideKey = SideWonLeads::keyOf(position.strainIndex, leader, signature,
+                                                    targets[side], ownLastLead, partnersLastLead);
   WonLead won = engine.sideWonLeads.find(sideKey);
   if (TABLE && won.suit < 0) won = wonLead(node, leadClass);
   if (won.suit >= 0) {

@@ -2,8 +2,8 @@
 // a deal the lead that wins in one position mostly wins in the next like it, far more often
 // than the static order of the suits guesses. Remembered twice: by the lengths of the hands of
 // the side on lead, which generalises best, and, for what that misses, at the table node (all
-// hands' lengths). Both are kept apart by how many more tricks the side on lead needs than the
-// opponents, as a side that needs more leads differently.
+// hands' lengths). Both are kept apart by the need of the side on lead, as a side that needs
+// more leads differently.
 #pragma once
 
 #include <algorithm>
@@ -53,16 +53,17 @@ inline void rememberWonLead(TtNode* node, int leadClass, int suit, LeadCardKind 
 // slot. The holdings are not in the key, so a change of holdings clears it.
 class SideWonLeads {
  public:
-  // The strain, the leader, his and partner's lengths, the class of need and the suit the
-  // leader has just won a trick with (-1 none), whose continuation often differs. Never 0.
-  static std::uint64_t keyOf(int strainIndex, Seat leader, LengthSignature lengths, int leadClass,
-                             int ownLastLead) {
+  // The strain, the leader, his and partner's lengths, the target of their side (which with
+  // the lengths gives the opponents'), and the suits the leader or partner led to the trick
+  // the leader has just won (-1 none), as that suit's continuation often differs. Never 0.
+  static std::uint64_t keyOf(int strainIndex, Seat leader, LengthSignature lengths, int target,
+                             int ownLastLead, int partnersLastLead) {
     const std::uint64_t hands = lengths.seatLengths >> lengthShift(leader, 0) & 0xFFFF;
     const std::uint64_t partners =
         lengths.seatLengths >> lengthShift(partnerOf(leader), 0) & 0xFFFF;
     return 1 | std::uint64_t(leader) << 1 | std::uint64_t(strainIndex) << 3 |
-           std::uint64_t(leadClass) << 6 | std::uint64_t(ownLastLead + 1) << 8 | hands << 11 |
-           partners << 27;
+           std::uint64_t(target) << 6 | std::uint64_t(ownLastLead + 1) << 10 |
+           std::uint64_t(partnersLastLead + 1) << 13 | hands << 16 | partners << 32;
   }
 
   WonLead find(std::uint64_t key) const {
@@ -75,7 +76,7 @@ class SideWonLeads {
   void forget() { std::fill(slots.begin(), slots.end(), 0); }
 
  private:
-  static constexpr int KEY_WIDTH = 43;
+  static constexpr int KEY_WIDTH = 48;
   static constexpr std::uint64_t KEY_BITS = (std::uint64_t{1} << KEY_WIDTH) - 1;
   static constexpr int SLOT_BITS = 12;
   static std::uint32_t slotOf(std::uint64_t key) {

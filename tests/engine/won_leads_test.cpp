@@ -28,15 +28,17 @@ TEST(WonLeads, SideMemoryAnswersOnlyItsOwnKey) {
   // The same lengths for West and East, his partner; North differs.
   const LengthSignature lengths{0x3334'0000'3343u | std::uint64_t{0x2245} << 16};
   const LengthSignature otherOpponents{0x3334'0000'3343u | std::uint64_t{0x5422} << 16};
-  const std::uint64_t key = SideWonLeads::keyOf(1, WEST, lengths, 2, -1);
+  const std::uint64_t key = SideWonLeads::keyOf(1, WEST, lengths, 2, -1, -1);
   EXPECT_EQ(memory.find(key).suit, -1);
   memory.remember(key, 2, LOWEST_LEAD_CARD);
-  const WonLead got = memory.find(SideWonLeads::keyOf(1, WEST, otherOpponents, 2, -1));
+  const WonLead got = memory.find(SideWonLeads::keyOf(1, WEST, otherOpponents, 2, -1, -1));
   EXPECT_EQ(got.suit, 2);
   EXPECT_EQ(got.kind, LOWEST_LEAD_CARD);
-  const std::uint64_t others[] = {
-      SideWonLeads::keyOf(1, EAST, lengths, 2, -1), SideWonLeads::keyOf(2, WEST, lengths, 2, -1),
-      SideWonLeads::keyOf(1, WEST, lengths, 3, -1), SideWonLeads::keyOf(1, WEST, lengths, 2, 0)};
+  const std::uint64_t others[] = {SideWonLeads::keyOf(1, EAST, lengths, 2, -1, -1),
+                                  SideWonLeads::keyOf(2, WEST, lengths, 2, -1, -1),
+                                  SideWonLeads::keyOf(1, WEST, lengths, 3, -1, -1),
+                                  SideWonLeads::keyOf(1, WEST, lengths, 2, 0, -1),
+                                  SideWonLeads::keyOf(1, WEST, lengths, 2, -1, 3)};
   for (const std::uint64_t other : others) EXPECT_EQ(memory.find(other).suit, -1) << other;
   memory.forget();
   EXPECT_EQ(memory.find(key).suit, -1);
