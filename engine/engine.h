@@ -35,7 +35,7 @@ struct Engine {
   TranspositionTable table;
   CompressionCache compression;
   FailedProofs failedProofs;  // valid for the holdings of compression
-  SideWonLeads sideWonLeads;  // the same
+  WonLeads wonLeads;          // the same
 
   // Cross-thread control flags; the search polls stopRequested without a lock.
   std::atomic<int> stopRequested{0};

@@ -43,7 +43,7 @@ class TargetSearch {
       : engine(engine), position(engine.position), handLengths(lengthSignature(position)) {
     if (engine.compression.useHoldings(position)) {
       engine.failedProofs.forget();
-      engine.sideWonLeads.forget();
+      engine.wonLeads.forget();
     }
   }
 
@@ -161,11 +161,9 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   findGroupsAllSuits(position, 0, leader, groups);
   SuitOrder order =
       rankLeadSuits(position, signature, leader, targets[side], ownLastLead, partnersLastLead);
-  const int leadClass = wonLeadClass(targets, side);
-  const std::uint64_t sideKey = SideWonLeads::keyOf(position.strainIndex, leader, signature,
-                                                    targets[side], ownLastLead, partnersLastLead);
-  WonLead won = engine.sideWonLeads.find(sideKey);
-  if (TABLE && won.suit < 0) won = wonLead(node, leadClass);
+  const std::uint64_t wonKey = WonLeads::keyOf(position.strainIndex, leader, signature,
+                                               targets[side], ownLastLead, partnersLastLead);
+  const WonLead won = engine.wonLeads.find(wonKey);
   if (won.suit >= 0) {
     const auto at = std::find(order.begin(), order.end(), won.suit);
     std::rotate(order.begin(), at, at + 1);
@@ -173,13 +171,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   const auto lead = [&](SuitMask card, int suit, LeadCardKind kind) {
     if (!tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature, node))
       return false;
-    if (stopSeen()) return true;
-    engine.sideWonLeads.remember(sideKey, suit, kind);
-    // The store of the success made the node if there was none.
-    if (TABLE)
-      if (TtNode* wonAt =
-              node ? node : engine.table.positionNode(position.strainIndex, leader, signature))
-        rememberWonLead(wonAt, leadClass, suit, kind);
+    engine.wonLeads.remember(wonKey, suit, kind);
     return true;
   };
   for (int suit : order) {

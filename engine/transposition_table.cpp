@@ -308,8 +308,8 @@ void TranspositionTable::replaceInParent(TtNode* x, TtNode* y, int tree) {
 void TranspositionTable::rotateLeft(TtNode* x, int strainIndex, Seat leader) {
   TtNode* y = x->higher;
   assert(y);
-  x->balance = x->balance - 1 - std::max<int>(y->balance, 0);
-  y->balance = y->balance - 1 + std::min<int>(x->balance, 0);
+  x->balance = x->balance - 1 - std::max(y->balance, 0);
+  y->balance = y->balance - 1 + std::min(x->balance, 0);
   x->higher = y->lower;
   if (y->lower) y->lower->parent = x;
   replaceInParent(x, y, strainIndex * 4 + leader);
@@ -320,8 +320,8 @@ void TranspositionTable::rotateLeft(TtNode* x, int strainIndex, Seat leader) {
 void TranspositionTable::rotateRight(TtNode* x, int strainIndex, Seat leader) {
   TtNode* y = x->lower;
   assert(y);
-  x->balance = x->balance + 1 - std::min<int>(y->balance, 0);
-  y->balance = y->balance + 1 + std::max<int>(x->balance, 0);
+  x->balance = x->balance + 1 - std::min(y->balance, 0);
+  y->balance = y->balance + 1 + std::max(x->balance, 0);
   x->lower = y->higher;
   if (y->higher) y->higher->parent = x;
   replaceInParent(x, y, strainIndex * 4 + leader);

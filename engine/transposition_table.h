@@ -55,8 +55,7 @@ struct TtNode {
   TtNode* higher;
   TtEntryChunk entries;
   TtNode* parent;
-  std::int8_t balance;     // height of higher minus height of lower, -1..+1 between operations
-  std::uint16_t wonLeads;  // for the lead order only (won_leads.h)
+  std::int32_t balance;  // height of higher minus height of lower, -1..+1 between operations
 };
 
 static_assert(sizeof(void*) != 8 || (sizeof(TtEntryChunk) == 224 && sizeof(TtNode) == 264),

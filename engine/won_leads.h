@@ -1,9 +1,8 @@
 // The lead that last took its side's target from positions like this one, tried first: within
 // a deal the lead that wins in one position mostly wins in the next like it, far more often
-// than the static order of the suits guesses. Remembered twice: by the lengths of the hands of
-// the side on lead, which generalises best, and, for what that misses, at the table node (all
-// hands' lengths). Both are kept apart by the need of the side on lead, as a side that needs
-// more leads differently.
+// than the static order of the suits guesses. Positions are alike when the side on lead holds
+// the same lengths in its two hands and needs the same tricks: that generalises better than
+// all four hands' lengths would.
 #pragma once
 
 #include <algorithm>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "engine/search_types.h"
-#include "engine/transposition_table.h"
 
 namespace tricklet {
 
@@ -24,13 +22,6 @@ struct WonLead {
   LeadCardKind kind;
 };
 
-// The class of the need of side, on lead: the two sides' targets at one node add up to the
-// same count, so classes of two steps of the difference, the last for every side that needs
-// as many as the opponents or more.
-inline int wonLeadClass(const Targets& targets, Side side) {
-  return std::clamp((targets[side] - targets[1 - side] + 6) / 2, 0, 3);
-}
-
 // A lead in four bits, 0 for none.
 inline unsigned wonLeadField(int suit, LeadCardKind kind) { return 1 + 3 * suit + kind; }
 inline WonLead wonLeadOfField(unsigned field) {
@@ -38,20 +29,9 @@ inline WonLead wonLeadOfField(unsigned field) {
   return {static_cast<int>((field - 1) / 3), static_cast<LeadCardKind>((field - 1) % 3)};
 }
 
-// At the table node: four bits a class in the node's padding, so the table does not grow.
-inline WonLead wonLead(const TtNode* node, int leadClass) {
-  return wonLeadOfField(node ? node->wonLeads >> 4 * leadClass & 0xF : 0);
-}
-
-inline void rememberWonLead(TtNode* node, int leadClass, int suit, LeadCardKind kind) {
-  const unsigned shift = 4 * leadClass;
-  node->wonLeads = static_cast<std::uint16_t>((node->wonLeads & ~(0xFu << shift)) |
-                                              wonLeadField(suit, kind) << shift);
-}
-
-// By the hands of the side on lead: a direct-mapped cache, a newer key taking an older one's
-// slot. The holdings are not in the key, so a change of holdings clears it.
-class SideWonLeads {
+// A direct-mapped cache: a newer key takes an older one's slot. The holdings are not in the
+// key, so a change of holdings clears it.
+class WonLeads {
  public:
   // The strain, the leader, his and partner's lengths, the target of their side (which with
   // the lengths gives the opponents'), and the suits the leader or partner led to the trick
