@@ -58,7 +58,7 @@ class WonLeads {
  private:
   static constexpr int KEY_WIDTH = 48;
   static constexpr std::uint64_t KEY_BITS = (std::uint64_t{1} << KEY_WIDTH) - 1;
-  static constexpr int SLOT_BITS = 12;
+  static constexpr int SLOT_BITS = 14;
   static std::uint32_t slotOf(std::uint64_t key) {
     return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15u) >> (64 - SLOT_BITS));
   }
