@@ -152,6 +152,8 @@ int cashingRoundsIn(SuitMask* m, SuitMask* left, SuitMask* p, SuitMask* right, i
     int best = -1;
     int entryFlag = 0;
     for (int suit = 0; suit < 4; ++suit) {
+      // A suit m does not hold gives neither a trick nor an entry.
+      if (!m[suit]) continue;
       target = cashSuit(TRUMPS, p, m, suit, target, best, entryFlag, left, right, relevant);
       if (target == 0) {
         out = relevant;
