@@ -63,9 +63,12 @@ void discardFromLongest(SuitMask hand[4], bool trumps) {
 
 }  // namespace
 
-int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int target, int& best,
-             int& entryFlag, SuitMask leftHand[4], SuitMask rightHand[4],
-             IrrelevantRanks& relevant) {
+// The hands and results never alias: restrict lets the compiler keep the suit's cards in
+// registers across the stores.
+int cashSuit(bool trumps, SuitMask* __restrict partner, SuitMask* __restrict mover, int suit,
+             int target, int& __restrict best, int& __restrict entryFlag,
+             SuitMask* __restrict leftHand, SuitMask* __restrict rightHand,
+             IrrelevantRanks& __restrict relevant) {
   // 0. The last trick needed, in a suit that neither opponent can follow or ruff: ours,
   // whichever of us plays the higher card.
   if (target == 1 && mover[suit] && !leftHand[suit] && !rightHand[suit] &&
