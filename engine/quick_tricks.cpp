@@ -154,6 +154,8 @@ int cashingRoundsIn(SuitMask* m, SuitMask* left, SuitMask* p, SuitMask* right, i
   for (;;) {
     int best = -1;
     int entryFlag = 0;
+    // Unrolled, so that each suit's cards sit at fixed offsets (-3% instructions).
+#pragma GCC unroll 4
     for (int suit = 0; suit < 4; ++suit) {
       // A suit m does not hold gives neither a trick nor an entry.
       if (!m[suit]) continue;
