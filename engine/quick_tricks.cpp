@@ -390,8 +390,9 @@ int winThenCash(const SearchPosition& position, Seat leader, int suit, Seat winn
 
 }  // namespace
 
-int masterWinsThenCashes(const SearchPosition& position, Seat leader, int suit, int target,
-                         const IrrelevantRanks& relevant, IrrelevantRanks& out) {
+[[gnu::flatten]] int masterWinsThenCashes(const SearchPosition& position, Seat leader, int suit,
+                                          int target, const IrrelevantRanks& relevant,
+                                          IrrelevantRanks& out) {
   const SuitMask ours =
       cardsHeld(position, leader, suit) | cardsHeld(position, partnerOf(leader), suit);
   const Seat first = nextSeat(leader);
