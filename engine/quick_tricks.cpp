@@ -313,9 +313,42 @@ int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard, i
   return quickTricksProof(position, mover, leadCard, ledSuit, target, out);
 }
 
-[[gnu::flatten]] int thirdHandQuickTricks(const SearchPosition& position, Seat mover,
-                                          const SearchTrick& trick, int target,
-                                          IrrelevantRanks& out) {
+namespace {
+
+// Who takes the trick in progress in the third hand's proof.
+enum class ThirdHandTakes { MOVER_WINS, MOVER_RUFFS, PARTNER_KEEPS };
+
+// thirdHandQuickTricks past its checks, apart so that its frame is set up only when it runs.
+[[gnu::flatten, gnu::noinline]] int thirdHandProof(const SearchPosition& position, Seat mover,
+                                                   int led, SuitMask winner, ThirdHandTakes taker,
+                                                   int target, IrrelevantRanks& out) {
+  // 2. The trick, on local copies of the hands named from the mover.
+  LocalHands hands(position, mover);
+  auto& [m, left, p, right] = hands.named;
+  IrrelevantRanks relevant = allIrrelevant();
+  if (taker == ThirdHandTakes::MOVER_WINS) {
+    winWithTop(m[led], relevant[led]);
+  } else if (taker == ThirdHandTakes::MOVER_RUFFS) {
+    // Nobody can overruff: no rank matters.
+    m[0] = clearLowestBit(m[0]);
+  } else {
+    // Partner's card stays above the fourth hand's; a void mover discards, which matters
+    // only after the trick.
+    relevant[led] &= ranksBelow(winner);
+    playLowest(m, led);
+  }
+  if (tookLastNeeded(target, relevant, out)) return 1;
+  playLowest(left, led);
+  if (taker == ThirdHandTakes::PARTNER_KEEPS) std::swap(m, p);
+
+  // 3. Cashing rounds from the hand that took the trick.
+  return cashingRounds(position.trumpsActive != 0, m, left, p, right, target, relevant, out);
+}
+
+}  // namespace
+
+int thirdHandQuickTricks(const SearchPosition& position, Seat mover, const SearchTrick& trick,
+                         int target, IrrelevantRanks& out) {
   // 1. Who takes the trick, decided before any copy is made: the mover with its top card,
   // partner with a card the fourth hand cannot beat, or the mover's low ruff. A ruffed trick,
   // or a fourth hand that can ruff, is left to the search.
@@ -337,28 +370,10 @@ int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard, i
   const bool moverWins = mine && holdsTop(mine, fourths | winner);
   const bool moverRuffs = !mine && trumps && cardsHeld(position, mover, 0);
   if (!moverWins && !moverRuffs && !(partnerKeeps && (mine || target == 1))) return 0;
-
-  // 2. The trick, on local copies of the hands named from the mover.
-  LocalHands hands(position, mover);
-  auto& [m, left, p, right] = hands.named;
-  IrrelevantRanks relevant = allIrrelevant();
-  if (moverWins) {
-    winWithTop(m[led], relevant[led]);
-  } else if (moverRuffs) {
-    // Nobody can overruff: no rank matters.
-    m[0] = clearLowestBit(m[0]);
-  } else {
-    // Partner's card stays above the fourth hand's; a void mover discards, which matters
-    // only after the trick.
-    relevant[led] &= ranksBelow(winner);
-    playLowest(m, led);
-  }
-  if (tookLastNeeded(target, relevant, out)) return 1;
-  playLowest(left, led);
-  if (!moverWins && !moverRuffs) std::swap(m, p);
-
-  // 3. Cashing rounds from the hand that took the trick.
-  return cashingRounds(trumps, m, left, p, right, target, relevant, out);
+  const ThirdHandTakes taker = moverWins    ? ThirdHandTakes::MOVER_WINS
+                               : moverRuffs ? ThirdHandTakes::MOVER_RUFFS
+                                            : ThirdHandTakes::PARTNER_KEEPS;
+  return thirdHandProof(position, mover, led, winner, taker, target, out);
 }
 
 namespace {
