@@ -213,90 +213,96 @@ bool secondHandCannotWin(const SearchPosition& position, Seat mover, SuitMask le
                          !holdsTop(fourth, third | leadCard);
 }
 
-// quickTricks past that check, apart so that its frame is set up only when it runs.
-[[gnu::flatten, gnu::noinline]] int quickTricksProof(const SearchPosition& position, Seat mover,
-                                                     SuitMask leadCard, int ledSuit, int target,
-                                                     IrrelevantRanks& out) {
+// quickTricks on lead: the cashing rounds alone, in a frame of their own.
+[[gnu::flatten, gnu::noinline]] int leadProof(const SearchPosition& position, Seat mover,
+                                              int target, IrrelevantRanks& out) {
+  LocalHands hands(position, mover);
+  auto& [m, left, p, right] = hands.named;
+  return cashingRounds(position.trumpsActive != 0, m, left, p, right, target, allIrrelevant(), out);
+}
+
+// quickTricks for the second hand past that check, apart so that its frame is set up only
+// when it runs.
+[[gnu::flatten, gnu::noinline]] int secondHandProof(const SearchPosition& position, Seat mover,
+                                                    SuitMask leadCard, int led, int target,
+                                                    IrrelevantRanks& out) {
   // 1. Local copies of the hands, named from the mover.
   LocalHands hands(position, mover);
   auto& [m, left, p, right] = hands.named;
   const bool trumps = position.trumpsActive != 0;
   IrrelevantRanks relevant = allIrrelevant();
 
-  // 2. Second hand: first win the trick already led.
-  if (leadCard) {
-    const int led = ledSuit;
-    if (m[led] && !holdsTop(m[led], left[led] | p[led] | leadCard)) {
-      if (trumps && fourthHandRuffsSafely(p, left, led)) {
-        // Partner ruffs low, which nobody overruffs, and then leads: no rank matters.
-        p[0] = clearLowestBit(p[0]);
-      } else {
-        // Partner wins with a master in fourth seat, and then leads.
-        assert(holdsTop(p[led], left[led] | m[led] | leadCard));
-        if (trumps && voidWithTrumps(left, led)) return 0;
-        winWithTop(p[led], relevant[led]);
-      }
+  // 2. First win the trick already led.
+  if (m[led] && !holdsTop(m[led], left[led] | p[led] | leadCard)) {
+    if (trumps && fourthHandRuffsSafely(p, left, led)) {
+      // Partner ruffs low, which nobody overruffs, and then leads: no rank matters.
+      p[0] = clearLowestBit(p[0]);
+    } else {
+      // Partner wins with a master in fourth seat, and then leads.
+      assert(holdsTop(p[led], left[led] | m[led] | leadCard));
+      if (trumps && voidWithTrumps(left, led)) return 0;
+      winWithTop(p[led], relevant[led]);
+    }
+    if (tookLastNeeded(target, relevant, out)) return 1;
+    playLowest(m, led);
+    playLowest(left, led);
+    std::swap(m, p);
+  } else if (m[led]) {
+    // A void partner holding trumps discards a side card, or it could take the trick.
+    const bool partnerDiscards = trumps && voidWithTrumps(p, led);
+    if (trumps && voidWithTrumps(left, led)) return 0;
+    if (partnerDiscards && target > 1 && !holdsSideSuit(p, trumps)) return 0;
+    winWithTop(m[led], relevant[led]);
+    if (tookLastNeeded(target, relevant, out)) return 1;
+    playLowest(left, led);
+    if (partnerDiscards)
+      discardFromLongest(p, trumps);
+    else
+      playLowest(p, led);
+  } else {
+    // A void second hand discards a side card while partner's master wins, and partner
+    // leads on; with nothing but trumps that only serves for the one trick needed.
+    if (holdsTop(p[led], left[led] | leadCard) && !(trumps && voidWithTrumps(left, led)) &&
+        (target == 1 || holdsSideSuit(m, trumps))) {
+      winWithTop(p[led], relevant[led]);
       if (tookLastNeeded(target, relevant, out)) return 1;
-      playLowest(m, led);
+      discardFromLongest(m, trumps);
       playLowest(left, led);
       std::swap(m, p);
-    } else if (m[led]) {
-      // A void partner holding trumps discards a side card, or it could take the trick.
-      const bool partnerDiscards = trumps && voidWithTrumps(p, led);
-      if (trumps && voidWithTrumps(left, led)) return 0;
-      if (partnerDiscards && target > 1 && !holdsSideSuit(p, trumps)) return 0;
-      winWithTop(m[led], relevant[led]);
+      return cashingRounds(trumps, m, left, p, right, target, relevant, out);
+    }
+    if (trumps && !m[0] && fourthHandRuffsSafely(p, left, led)) {
+      // Partner ruffs low and leads on, the second hand discarding a side card.
+      p[0] = clearLowestBit(p[0]);
       if (tookLastNeeded(target, relevant, out)) return 1;
+      discardFromLongest(m, trumps);
+      playLowest(left, led);
+      std::swap(m, p);
+      return cashingRounds(trumps, m, left, p, right, target, relevant, out);
+    }
+    if (!trumps || !m[0]) return 0;
+    const bool partnerDiscards = voidWithTrumps(p, led);
+    if (!voidWithTrumps(left, led) &&
+        (!partnerDiscards || target == 1 || holdsSideSuit(p, trumps))) {
+      // Nobody else ruffs, a void partner discarding a side card: a low ruff wins, and no
+      // rank matters.
+      m[0] = clearLowestBit(m[0]);
+      if (target == 1) {
+        out = allIrrelevant();
+        return 1;
+      }
+      --target;
       playLowest(left, led);
       if (partnerDiscards)
         discardFromLongest(p, trumps);
       else
         playLowest(p, led);
     } else {
-      // A void second hand discards a side card while partner's master wins, and partner
-      // leads on; with nothing but trumps that only serves for the one trick needed.
-      if (holdsTop(p[led], left[led] | leadCard) && !(trumps && voidWithTrumps(left, led)) &&
-          (target == 1 || holdsSideSuit(m, trumps))) {
-        winWithTop(p[led], relevant[led]);
-        if (tookLastNeeded(target, relevant, out)) return 1;
-        discardFromLongest(m, trumps);
-        playLowest(left, led);
-        std::swap(m, p);
-        return cashingRounds(trumps, m, left, p, right, target, relevant, out);
-      }
-      if (trumps && !m[0] && fourthHandRuffsSafely(p, left, led)) {
-        // Partner ruffs low and leads on, the second hand discarding a side card.
-        p[0] = clearLowestBit(p[0]);
-        if (tookLastNeeded(target, relevant, out)) return 1;
-        discardFromLongest(m, trumps);
-        playLowest(left, led);
-        std::swap(m, p);
-        return cashingRounds(trumps, m, left, p, right, target, relevant, out);
-      }
-      if (!trumps || !m[0]) return 0;
-      const bool partnerDiscards = voidWithTrumps(p, led);
-      if (!voidWithTrumps(left, led) &&
-          (!partnerDiscards || target == 1 || holdsSideSuit(p, trumps))) {
-        // Nobody else ruffs, a void partner discarding a side card: a low ruff wins, and no
-        // rank matters.
-        m[0] = clearLowestBit(m[0]);
-        if (target == 1) {
-          out = allIrrelevant();
-          return 1;
-        }
-        --target;
-        playLowest(left, led);
-        if (partnerDiscards)
-          discardFromLongest(p, trumps);
-        else
-          playLowest(p, led);
-      } else {
-        // The third hand may overruff: only a ruff above its trumps takes the one trick.
-        if (target != 1 || !holdsTop(m[0], left[0])) return 0;
-        out = allIrrelevant();
-        out[0] = ranksBelow(highestBit(m[0]));
-        return 1;
-      }
+      // The third hand may overruff: only a ruff above its trumps takes the one trick.
+      if (target != 1 || !holdsTop(m[0], left[0])) return 0;
+      out = allIrrelevant();
+      out[0] = ranksBelow(highestBit(m[0]));
+      return 1;
     }
   }
 
@@ -308,9 +314,10 @@ bool secondHandCannotWin(const SearchPosition& position, Seat mover, SuitMask le
 
 int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard, int ledSuit,
                 int target, IrrelevantRanks& out) {
+  if (!leadCard) return leadProof(position, mover, target, out);
   // The usual second hand fails before the copies are made.
-  if (leadCard && secondHandCannotWin(position, mover, leadCard, ledSuit)) return 0;
-  return quickTricksProof(position, mover, leadCard, ledSuit, target, out);
+  if (secondHandCannotWin(position, mover, leadCard, ledSuit)) return 0;
+  return secondHandProof(position, mover, leadCard, ledSuit, target, out);
 }
 
 namespace {
