@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cstdint>
 
 #include "engine/search_types.h"
 
@@ -70,18 +72,27 @@ constexpr SuitGroups groupsOf(SuitMask mine, SuitMask separators) {
   return {ranksOfLane(0, reversedRanks(lowest)), ranksOfLane(0, lowest)};
 }
 
-// groupsOf for the four suits at once.
-constexpr void groupsOfSuits(const SuitMask mine[4], const SuitMask separators[4],
-                             SuitGroups groups[4]) {
+// Four suits' cards side by side, suit s in lane s, as they are and in reverse rank order: a
+// seat's dealt cards stay the same for a whole search, which lays them out once, so that
+// finding its groups only reverses the cards in play.
+struct SuitLanes {
+  std::uint64_t ranks;
+  std::uint64_t reversed;
+};
+
+constexpr SuitLanes suitLanes(const SuitMask cards[4]) {
   using Lanes = std::uint64_t;
-  Lanes mineLanes = 0, separatorLanes = 0;
-  for (int suit = 0; suit < 4; ++suit) {
-    mineLanes |= laneOf<Lanes>(suit, mine[suit]);
-    separatorLanes |= laneOf<Lanes>(suit, separators[suit]);
-  }
-  const Lanes bottoms = lowestOfGroups(mineLanes, separatorLanes);
-  const Lanes tops =
-      reversedRanks(lowestOfGroups(reversedRanks(mineLanes), reversedRanks(separatorLanes)));
+  Lanes lanes = 0;
+  for (int suit = 0; suit < 4; ++suit) lanes |= laneOf<Lanes>(suit, cards[suit]);
+  return {lanes, reversedRanks(lanes)};
+}
+
+// groupsOf for the four suits at once: mine separated by the other cards of cards, which
+// holds mine.
+constexpr void groupsOfSuits(SuitLanes mine, SuitLanes cards, SuitGroups groups[4]) {
+  using Lanes = std::uint64_t;
+  const Lanes bottoms = lowestOfGroups(mine.ranks, cards.ranks & ~mine.ranks);
+  const Lanes tops = reversedRanks(lowestOfGroups(mine.reversed, cards.reversed & ~mine.reversed));
   for (int suit = 0; suit < 4; ++suit)
     groups[suit] = {ranksOfLane(suit, tops), ranksOfLane(suit, bottoms)};
 }
@@ -93,16 +104,20 @@ inline SuitGroups findGroups(const SearchPosition& position, int suit, Seat seat
   return groupsOf(mine, (position.inPlay[suit] & ~mine) | extra);
 }
 
-// findGroups for suit 0 with extra0 and for suits 1..3 with no extra.
-inline void findGroupsAllSuits(const SearchPosition& position, SuitMask extra0, Seat seat,
-                               SuitGroups groups[4]) {
-  SuitMask mine[4], separators[4];
-  for (int suit = 0; suit < 4; ++suit) {
-    mine[suit] = cardsHeld(position, seat, suit);
-    separators[suit] = position.inPlay[suit] & ~mine[suit];
-  }
-  separators[0] |= extra0;
-  groupsOfSuits(mine, separators, groups);
+// A seat's dealt cards for findGroupsAllSuits.
+inline SuitLanes dealtLanes(const SearchPosition& position, Seat seat) {
+  return suitLanes(position.holdings + 4 * seat);
+}
+
+// findGroups for suit 0 with extra0 and for suits 1..3 with no extra, dealt the seat's
+// dealtLanes. extra0, a card played by another seat, only separates.
+inline void findGroupsAllSuits(const SearchPosition& position, const SuitLanes& dealt,
+                               SuitMask extra0, SuitGroups groups[4]) {
+  assert((dealt.ranks & extra0) == 0);  // suit 0 is lane 0
+  const SuitMask cards[4] = {position.inPlay[0] | extra0, position.inPlay[1], position.inPlay[2],
+                             position.inPlay[3]};
+  const SuitLanes inPlay = suitLanes(cards);
+  groupsOfSuits({dealt.ranks & inPlay.ranks, dealt.reversed & inPlay.reversed}, inPlay, groups);
 }
 
 // The seat's highest card in suit and the next card in play below it are both the seat's:
