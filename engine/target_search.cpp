@@ -103,7 +103,7 @@ class TargetSearch {
   // The lengths of the hands in play, kept up to date card by card: a lead node needs them
   // all, and counting them there costs more than the updates.
   LengthSignature handLengths;
-  SuitLanes dealt[4];  // [seat] for findGroupsAllSuits
+  std::uint64_t dealt[4];  // [seat] dealtLanes
 };
 
 template <unsigned HOOKS>

@@ -67,10 +67,9 @@ TEST(GroupsOf, AgreesWithAWalkDownTheRanksEverywhere) {
     ASSERT_EQ(groups.bottoms, bottoms) << mine << " " << separators;
     // Four suits at once, every other one with the roles swapped: none may disturb another.
     const SuitMask mines[4] = {separators, mine, separators, mine};
-    const SuitMask cards[4] = {mine | separators, mine | separators, mine | separators,
-                               mine | separators};
+    const SuitMask others[4] = {mine, separators, mine, separators};
     SuitGroups suits[4];
-    groupsOfSuits(suitLanes(mines), suitLanes(cards), suits);
+    groupsOfSuits(suitLanes(mines), suitLanes(others), suits);
     const SuitGroups swapped = groupsOf(separators, mine);
     for (int suit = 0; suit < 4; ++suit) {
       const SuitGroups& expected = suit % 2 ? SuitGroups{tops, bottoms} : swapped;
