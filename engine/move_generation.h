@@ -61,8 +61,9 @@ constexpr Lanes highestOfGroups(Lanes mine, Lanes separators) {
 
 // The groups of mine, separated by the cards of separators (disjoint from mine); the other
 // ranks are gaps that separate nothing. Without a loop over the groups, whose branches the
-// machine cannot predict.
-constexpr SuitGroups groupsOf(SuitMask mine, SuitMask separators) {
+// machine cannot predict. Inlined everywhere, which the compiler would not choose: the calls
+// cost more than the code they spare.
+[[gnu::always_inline]] constexpr SuitGroups groupsOf(SuitMask mine, SuitMask separators) {
   return {highestOfGroups(mine, separators), lowestOfGroups(mine, separators)};
 }
 
