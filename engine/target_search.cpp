@@ -45,6 +45,7 @@ class TargetSearch {
       engine.failedProofs.forget();
       engine.wonLeads.forget();
     }
+    for (Seat seat = 0; seat < 4; ++seat) dealt[seat] = dealtLanes(position, seat);
   }
 
   // ownLastLead, partnersLastLead: the suit leader, or his partner, led to the trick leader
@@ -106,6 +107,7 @@ class TargetSearch {
   // The lengths of the hands in play, kept up to date card by card: a lead node needs them
   // all, and counting them there costs more than the updates.
   LengthSignature handLengths;
+  std::uint64_t dealt[4];  // [seat] dealtLanes
 };
 
 template <unsigned HOOKS>
@@ -158,7 +160,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // 4. Leads: one card of every suit first, the suit that last won in positions like this
   // leading, then the rest from the highest down, a suit at a time in turn.
   SuitGroups groups[4];
-  findGroupsAllSuits(position, 0, leader, groups);
+  findGroupsAllSuits(position, dealt[leader], 0, groups);
   SuitOrder order =
       rankLeadSuits(position, signature, leader, targets[side], ownLastLead, partnersLastLead);
   const std::uint64_t wonKey = WonLeads::keyOf(position.strainIndex, leader, signature,
@@ -249,7 +251,7 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   if (cardsHeld(position, second, suit)) return secondHandFollows(led, second, targets, sub);
 
   SuitGroups groups[4];
-  findGroupsAllSuits(position, 0, second, groups);
+  findGroupsAllSuits(position, dealt[second], 0, groups);
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
@@ -444,7 +446,7 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   // 3. Void in the led suit.
   const bool ruffed = trick.trumpsInTrick > 0;
   SuitGroups groups[4];
-  findGroupsAllSuits(position, ruffed ? winner : 0, mover, groups);
+  findGroupsAllSuits(position, dealt[mover], ruffed ? winner : 0, groups);
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(trick), next, irrelevant) ? side
                                                                                         : 1 - side;
