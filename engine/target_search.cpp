@@ -180,11 +180,14 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;
     const LeadCardKind kind = suit == won.suit ? won.kind : FIRST_LEAD_CARD;
-    const SuitMask card = kind == HIGHEST_LEAD_CARD  ? highestBit(tops)
-                          : kind == LOWEST_LEAD_CARD ? lowestBit(tops)
-                          : position.trumpsActive
-                              ? firstTrumpContractLead(position, suit, leader, tops)
-                              : firstNotrumpLead(position, suit, leader, tops);
+    const SuitMask first = position.trumpsActive
+                               ? firstTrumpContractLead(position, suit, leader, tops)
+                               : firstNotrumpLead(position, suit, leader, tops);
+    const SuitMask others = tops & ~first;
+    const SuitMask card = kind == HIGHEST_LEAD_CARD          ? highestBit(tops)
+                          : kind == LOWEST_LEAD_CARD         ? lowestBit(tops)
+                          : kind == NEXT_LEAD_CARD && others ? highestBit(others)
+                                                             : first;
     if (lead(card, suit, kind)) return side;
   }
   for (bool any = true; any;) {
@@ -192,7 +195,9 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
     for (int suit : order) {
       if (!groups[suit].tops) continue;
       any = true;
-      if (lead(highestBit(groups[suit].tops), suit, HIGHEST_LEAD_CARD)) return side;
+      const SuitMask card = highestBit(groups[suit].tops);
+      const bool highest = card == highestBit(cardsHeld(position, leader, suit));
+      if (lead(card, suit, highest ? HIGHEST_LEAD_CARD : NEXT_LEAD_CARD)) return side;
     }
   }
 

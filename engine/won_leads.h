@@ -13,20 +13,21 @@
 
 namespace tricklet {
 
-// Which of the leader's cards of the suit was led: the usual first lead of the suit, or the
-// highest or lowest candidate; the card itself differs from position to position.
-enum LeadCardKind { FIRST_LEAD_CARD, HIGHEST_LEAD_CARD, LOWEST_LEAD_CARD };
+// Which of the leader's cards of the suit was led: the usual first lead of the suit, the
+// highest or lowest candidate, or the highest but the usual first lead; the card itself
+// differs from position to position.
+enum LeadCardKind { FIRST_LEAD_CARD, HIGHEST_LEAD_CARD, LOWEST_LEAD_CARD, NEXT_LEAD_CARD };
 
 struct WonLead {
   int suit;  // -1 when none is remembered
   LeadCardKind kind;
 };
 
-// A lead in four bits, 0 for none.
-inline unsigned wonLeadField(int suit, LeadCardKind kind) { return 1 + 3 * suit + kind; }
+// A lead in five bits, 0 for none.
+inline unsigned wonLeadField(int suit, LeadCardKind kind) { return 1 + 4 * suit + kind; }
 inline WonLead wonLeadOfField(unsigned field) {
   if (!field) return {-1, FIRST_LEAD_CARD};
-  return {static_cast<int>((field - 1) / 3), static_cast<LeadCardKind>((field - 1) % 3)};
+  return {static_cast<int>((field - 1) / 4), static_cast<LeadCardKind>((field - 1) % 4)};
 }
 
 // A direct-mapped cache: a newer key takes an older one's slot. The holdings are not in the

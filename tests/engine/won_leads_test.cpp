@@ -30,7 +30,8 @@ TEST(WonLeads, KeepEverySuitAndKind) {
   const LengthSignature lengths{0x3343u};
   const std::uint64_t key = WonLeads::keyOf(4, NORTH, lengths, 7, 3, 0);
   for (int suit = 0; suit < 4; ++suit)
-    for (LeadCardKind kind : {FIRST_LEAD_CARD, HIGHEST_LEAD_CARD, LOWEST_LEAD_CARD}) {
+    for (LeadCardKind kind :
+         {FIRST_LEAD_CARD, HIGHEST_LEAD_CARD, LOWEST_LEAD_CARD, NEXT_LEAD_CARD}) {
       memory.remember(key, suit, kind);
       const WonLead got = memory.find(key);
       EXPECT_EQ(got.suit, suit);
