@@ -166,14 +166,26 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
     if (needMost && lastCardWithTrumps(LEADER)) score[suit] += 2;
     // Where the top cards sit: the leader's second-best card in front of the right-hand
     // opponent's master is at risk; partner playing after the left-hand opponent, when the
-    // two hold the two best cards, is well placed; and the leader's second-best card with our
-    // third-best under an opponent's master drives it out and sets up a winner.
+    // two hold the two best cards, is well placed, the more so with the master; and the
+    // leader's second-best card with our third-best under an opponent's master drives it out
+    // and sets up a winner.
     int holder[3];
     topCardHolders(position, leader, suit, holder);
     if (holder[0] == RIGHT_HAND && holder[1] == LEADER) score[suit] -= 2;
     if ((holder[0] == PARTNER && holder[1] == LEFT_HAND) ||
         (holder[0] == LEFT_HAND && holder[1] == PARTNER))
       score[suit] += needMost ? 5 : 3;
+    if (holder[0] == PARTNER && holder[1] == LEFT_HAND) score[suit] += 2;
+    // The leader's master: with partner's second-best the suit runs; cashing it promotes the
+    // right-hand opponent's second-best card, which plays last to the trick, and a side that
+    // needs most of the tricks, or whose partner is longer, would rather keep it for later;
+    // a side that needs few cashes it before the left-hand opponent's second-best card.
+    if (holder[0] == LEADER) {
+      if (holder[1] == PARTNER) score[suit] += 2;
+      if (holder[1] == RIGHT_HAND && (needMost || length[LEADER] < length[PARTNER]))
+        score[suit] -= 2;
+      if (holder[1] == LEFT_HAND && !needMost) score[suit] += 2;
+    }
     const bool theirMaster = holder[0] == LEFT_HAND || holder[0] == RIGHT_HAND;
     if (theirMaster && holder[1] == LEADER && (holder[2] == LEADER || holder[2] == PARTNER))
       score[suit] += 2;
