@@ -128,7 +128,7 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
     // A master on our side comes first, best in partner's hand as an entry (the leader's own
     // counts more for the side needing few tricks), and before an opponent with trumps runs
     // out of the suit; else partner's ruff. A suit an opponent can ruff comes after every
-    // other. The side needing many tricks leads a singleton early to ruff the next round.
+    // other. The leader with trumps leads a singleton early to ruff the next round.
     score[suit] = 50;
     const LengthsFromLeader length = lengthsFromLeader(lengths, leader, suit);
     const auto voidWithTrumps = [&](FromLeader k) { return length[k] == 0 && trumps[k] > 0; };
@@ -163,7 +163,7 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
     if (voidWithTrumps(LEFT_HAND) || voidWithTrumps(RIGHT_HAND)) score[suit] -= 15;
     // A suit only our side holds keeps its winners for later, as in notrump.
     if (length[LEFT_HAND] == 0 && length[RIGHT_HAND] == 0) score[suit] -= 8;
-    if (needMost && lastCardWithTrumps(LEADER)) score[suit] += 2;
+    if (lastCardWithTrumps(LEADER)) score[suit] += 2;
     // Where the top cards sit: the leader's second-best card in front of the right-hand
     // opponent's master is at risk; partner playing after the left-hand opponent, when the
     // two hold the two best cards, is well placed, the more so with the master; and the
