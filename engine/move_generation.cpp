@@ -146,6 +146,10 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
         return trumps[k] > 0 && length[k] > 1 && length[k] < masters;
       };
       if (ruffsLastMaster(LEFT_HAND) || ruffsLastMaster(RIGHT_HAND)) score[suit] += 1;
+      // A side that needs few tricks takes first those of a suit whose masters outlast both
+      // opponents' cards of it: every round of it is ours.
+      if (!needMost && theirs && masters >= std::max(length[LEFT_HAND], length[RIGHT_HAND]))
+        score[suit] += 5;
       // A side that needs few tricks and holds the master trump draws trumps first: its side
       // winners keep, the more surely when an opponent with trumps is short enough to ruff one.
       if (!needMost && ourTopTrump) {
