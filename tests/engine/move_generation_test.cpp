@@ -268,6 +268,18 @@ TEST(RankLeadSuits, TrumpTopCards) {
   EXPECT_TRUE(threatened[0] == 1 && threatened[1] == 2);
 }
 
+TEST(RankLeadSuits, TrumpMastersBySecondBestAndLength) {
+  // Nobody holds trumps, so they come last and clubs (50) after West's masters. Needing most
+  // of the tricks, West's ace with partner's king (52 + 2) goes before his ace over North's
+  // king (52), which would go first on the lower suit.
+  EXPECT_EQ(leadOrder(positionFromHands(".A2.A2.2", ".K4.4.3", ".3.K.4", ".5.5.5", true), WEST, 5),
+            (SuitOrder{2, 1, 3, 0}));
+  // Needing few, West cashes his ace over North's king (54 + 2) after his AK, which outlast
+  // both opponents' hearts (54 + 5).
+  EXPECT_EQ(leadOrder(positionFromHands(".AK.A2.2", ".3.K3.3", ".5.5.4", ".4.4.5", true), WEST),
+            (SuitOrder{1, 2, 3, 0}));
+}
+
 TEST(RankLeadSuits, TrumpTieBreaksAndTheSuitJustWon) {
   // Every side suit scores 50 and trumps 49; the suit West led to the trick he has just won
   // gains 2, the suit East led to it 1; in notrump nothing.
