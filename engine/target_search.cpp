@@ -309,10 +309,11 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
     if (cover && play(cover)) return true;
     // A cover that failed: a split sequence comes next. No cover: our cheapest winner still
     // makes the third hand spend a high card, unless that card is his only one, when partner
-    // cannot beat the lead either and the leader holds at most one more card of the suit, or
-    // when it splits a sequence outside trumps.
-    const bool drawsHighCard = thirdHasChoice && ((leaderShort && !holdsTop(fourths, leadCard)) ||
-                                                  (splitsSequence && !trumpSuit));
+    // cannot beat the lead either and holds a card of the suit, or is void and the leader
+    // holds at most one more; or when it splits a sequence outside trumps.
+    const bool partnerBelowLead = !holdsTop(fourths, leadCard) && (fourths || leaderShort);
+    const bool drawsHighCard =
+        thirdHasChoice && (partnerBelowLead || (splitsSequence && !trumpSuit));
     if ((cover ? splitsSequence && (groups.tops & cheapest) : drawsHighCard) && play(cheapest))
       return true;
   } else if (splitsSequence ||
