@@ -238,6 +238,8 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
   // his: they are worth more later, so the lowest card of each suit comes before the ruffs.
+  // So too when partner's card would take the trick but for the third hand's ruff: he must
+  // spend a trump on it, and ours stay.
   // When the third hand can overruff, two ruffs come first; when he cannot, a higher ruff wins
   // the trick no better than the lowest and spends more, so the lowest card of each suit comes
   // between them.
@@ -260,10 +262,10 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);
   const SuitMask partnerTrumps = cardsHeld(position, fourth, 0);
-  const bool partnerWins = !thirdRuffs && holdsTop(fourths, thirds | leadCard);
+  const bool partnerTops = holdsTop(fourths, thirds | leadCard);
   const bool partnerRuffsLower =
       !fourths && partnerTrumps && !holdsTop(partnerTrumps, cardsHeld(position, second, 0));
-  if (partnerWins || partnerRuffsLower) return discards(true) || ruffs() || discards(false);
+  if (partnerTops || partnerRuffsLower) return discards(true) || ruffs() || discards(false);
   if (!thirdRuffs && groups[0].tops)
     return ruff(lowestBit(groups[0].tops)) || discards(true) || ruffs() || discards(false);
   return ruffs() || discards(false);
