@@ -309,14 +309,19 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
-    // A cover that failed: a split sequence comes next. No cover: our cheapest winner still
-    // makes the third hand spend a high card, unless that card is his only one, when partner
-    // cannot beat the lead either and holds a card of the suit, or is void and the leader
-    // holds at most one more; or when it splits a sequence outside trumps.
+    // A cover that failed: a split sequence comes next, and in notrump so does our cheapest
+    // winner under a master, which stays over the third hand's card. No cover: our cheapest
+    // winner still makes the third hand spend a high card, unless that card is his only one,
+    // when partner cannot beat the lead either and holds a card of the suit, or is void and
+    // the leader holds at most one more; or when it splits a sequence outside trumps.
+    const bool masterCover =
+        !position.trumpsActive &&
+        holdsTop(cover, position.inPlay[suit] & ~cardsHeld(position, second, suit));
     const bool partnerBelowLead = !holdsTop(fourths, leadCard) && (fourths || leaderShort);
     const bool drawsHighCard =
         thirdHasChoice && (partnerBelowLead || (splitsSequence && !trumpSuit));
-    if ((cover ? splitsSequence && (groups.tops & cheapest) : drawsHighCard) && play(cheapest))
+    if ((cover ? (splitsSequence || masterCover) && (groups.tops & cheapest) : drawsHighCard) &&
+        play(cheapest))
       return true;
   } else if (splitsSequence ||
              (cheapest && !trumpSuit && leaderShort && thirdHasChoice && clearLowestBit(fourths))) {
