@@ -309,19 +309,21 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
-    // A cover that failed: a split sequence comes next, and in notrump so does our cheapest
-    // winner under a master, which stays over the third hand's card. No cover: our cheapest
+    // A cover that failed: a split sequence comes next, and so does our cheapest winner in
+    // notrump under a master, which stays over the third hand's card, and in a trump contract
+    // when partner holds cards of the suit but none above the lead. No cover: our cheapest
     // winner still makes the third hand spend a high card, unless that card is his only one,
-    // when partner cannot beat the lead either and holds a card of the suit, or is void and
-    // the leader holds at most one more; or when it splits a sequence outside trumps.
-    const bool masterCover =
-        !position.trumpsActive &&
-        holdsTop(cover, position.inPlay[suit] & ~cardsHeld(position, second, suit));
-    const bool partnerBelowLead = !holdsTop(fourths, leadCard) && (fourths || leaderShort);
-    const bool drawsHighCard =
-        thirdHasChoice && (partnerBelowLead || (splitsSequence && !trumpSuit));
-    if ((cover ? (splitsSequence || masterCover) && (groups.tops & cheapest) : drawsHighCard) &&
-        play(cheapest))
+    // when partner holds such cards, or is void and the leader holds at most one more; or
+    // when it splits a sequence outside trumps.
+    const bool partnerBelowLead = fourths && !holdsTop(fourths, leadCard);
+    const bool cheapestAfterCover =
+        splitsSequence ||
+        (position.trumpsActive
+             ? partnerBelowLead
+             : holdsTop(cover, position.inPlay[suit] & ~cardsHeld(position, second, suit)));
+    const bool drawsHighCard = thirdHasChoice && (partnerBelowLead || (!fourths && leaderShort) ||
+                                                  (splitsSequence && !trumpSuit));
+    if ((cover ? cheapestAfterCover && (groups.tops & cheapest) : drawsHighCard) && play(cheapest))
       return true;
   } else if (splitsSequence ||
              (cheapest && !trumpSuit && leaderShort && thirdHasChoice && clearLowestBit(fourths))) {
