@@ -53,9 +53,8 @@ TEST_F(Worker, ContractTableJobCompletesInTheBackground) {
   EXPECT_EQ(game.play.playIndex, -1) << "the job does not move the play";
 }
 
-// A fresh full deal keeps the worker busy far longer than the stop takes to arrive.
 TEST_F(Worker, AStoppedJobPostsNothingAndStaysIncomplete) {
-  startWithContract(game, WEST, SPADES, fullDeal());
+  startWithContract(game, EAST, SPADES, fixtures::slowDeal());
   game.worker.stopAnalysis();
   EXPECT_EQ(game.engine.stopRequested, 0) << "the worker confirmed the stop";
   game.worker.waitUntilIdle();
@@ -64,9 +63,9 @@ TEST_F(Worker, AStoppedJobPostsNothingAndStaysIncomplete) {
 }
 
 TEST_F(Worker, QuickPlaysRunOnlyTheLastJobToCompletion) {
-  startWithContract(game, WEST, SPADES, fullDeal());
+  startWithContract(game, EAST, SPADES, fixtures::slowDeal());
+  ASSERT_TRUE(playCard(game, card("SQ")));
   ASSERT_TRUE(playCard(game, card("SK")));
-  ASSERT_TRUE(playCard(game, card("SA")));
   game.worker.waitUntilIdle();
   EXPECT_EQ(notes.done, 1);
   EXPECT_EQ(game.engine.valuesReady[0], 0);

@@ -28,6 +28,13 @@ inline CardOwners fullDeal() {
   return dealOf(u"KQT2.8653.A7.K32", u"A.KJT.9654.AQ876", u"9743.74.QJ32.J95", u"J865.AQ92.KT8.T4");
 }
 
+// A full deal whose card values with East leading in spades take the engine far longer than a
+// stop or the next play takes to arrive, even on a loaded machine: tests of stopped jobs rely
+// on it.
+inline CardOwners slowDeal() {
+  return dealOf(u"9832..K8652.KQ85", u"A65.9876..AJ9743", u"Q4.KJT32.QT93.T2", u"KJT7.AQ54.AJ74.6");
+}
+
 // A recorded play of 52 empty slots, as the New Deal dialog passes it.
 inline const CardIndex* noRecordedPlay() {
   static const std::array<CardIndex, 52> nothing = [] {
