@@ -165,6 +165,14 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
                               : firstNotrumpLead(position, suit, leader, tops);
     if (tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature, node))
       return side;
+    // In notrump the best-ranked suit stays the likeliest when its highest card, not the
+    // master, has failed: its next card comes before the other suits'.
+    const bool notMaster = !holdsTop(card, position.inPlay[suit] & ~card);
+    if (!position.trumpsActive && suit == order[0] && card == highestBit(tops) && notMaster &&
+        groups[suit].tops &&
+        tryLead(highestBit(groups[suit].tops), suit, groups[suit], leader, targets, irrelevant,
+                signature, node))
+      return side;
   }
   for (bool any = true; any;) {
     any = false;
