@@ -41,6 +41,7 @@ class TargetSearch {
   explicit TargetSearch(Engine& engine)
       : engine(engine), position(engine.position), handLengths(lengthSignature(position)) {
     if (engine.compression.useHoldings(position)) engine.failedProofs.forget();
+    for (Seat seat = 0; seat < 4; ++seat) dealt[seat] = dealtLanes(position, seat);
   }
 
   // ownLastLead, partnersLastLead: the suit leader, or his partner, led to the trick leader
@@ -102,6 +103,7 @@ class TargetSearch {
   // The lengths of the hands in play, kept up to date card by card: a lead node needs them
   // all, and counting them there costs more than the updates.
   LengthSignature handLengths;
+  std::uint64_t dealt[4];  // [seat] dealtLanes
 };
 
 template <unsigned HOOKS>
@@ -154,7 +156,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // 4. Leads: one card of every suit first, then the rest from the highest down, a suit at a
   // time in turn.
   SuitGroups groups[4];
-  findGroupsAllSuits(position, 0, leader, groups);
+  findGroupsAllSuits(position, dealt[leader], 0, groups);
   const SuitOrder order =
       rankLeadSuits(position, signature, leader, targets[side], ownLastLead, partnersLastLead);
   for (int suit : order) {
@@ -240,12 +242,14 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   if (cardsHeld(position, second, suit)) return secondHandFollows(led, second, targets, sub);
 
   SuitGroups groups[4];
-  findGroupsAllSuits(position, 0, second, groups);
+  findGroupsAllSuits(position, dealt[second], 0, groups);
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
   // his: they are worth more later, so the lowest card of each suit comes before the ruffs.
+  // So too when partner's card would take the trick but for the third hand's ruff: he must
+  // spend a trump on it, and ours stay.
   // When the third hand can overruff, two ruffs come first; when he cannot, a higher ruff wins
   // the trick no better than the lowest and spends more, so the lowest card of each suit comes
   // between them.
@@ -268,10 +272,10 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);
   const SuitMask partnerTrumps = cardsHeld(position, fourth, 0);
-  const bool partnerWins = !thirdRuffs && holdsTop(fourths, thirds | leadCard);
+  const bool partnerTops = holdsTop(fourths, thirds | leadCard);
   const bool partnerRuffsLower =
       !fourths && partnerTrumps && !holdsTop(partnerTrumps, cardsHeld(position, second, 0));
-  if (partnerWins || partnerRuffsLower) return discards(true) || ruffs() || discards(false);
+  if (partnerTops || partnerRuffsLower) return discards(true) || ruffs() || discards(false);
   if (!thirdRuffs && groups[0].tops)
     return ruff(lowestBit(groups[0].tops)) || discards(true) || ruffs() || discards(false);
   return ruffs() || discards(false);
@@ -315,13 +319,21 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
-    // A cover that failed: a split sequence comes next. No cover: our cheapest winner still
-    // makes the third hand spend a high card, unless that card is his only one, when partner
-    // cannot beat the lead either and the leader holds at most one more card of the suit, or
+    // A cover that failed: a split sequence comes next, and so does our cheapest winner in
+    // notrump under a master, which stays over the third hand's card, and in a trump contract
+    // when partner holds cards of the suit but none above the lead. No cover: our cheapest
+    // winner still makes the third hand spend a high card, unless that card is his only one,
+    // when partner holds such cards, or is void and the leader holds at most one more; or
     // when it splits a sequence outside trumps.
-    const bool drawsHighCard = thirdHasChoice && ((leaderShort && !holdsTop(fourths, leadCard)) ||
+    const bool partnerBelowLead = fourths && !holdsTop(fourths, leadCard);
+    const bool cheapestAfterCover =
+        splitsSequence ||
+        (position.trumpsActive
+             ? partnerBelowLead
+             : holdsTop(cover, position.inPlay[suit] & ~cardsHeld(position, second, suit)));
+    const bool drawsHighCard = thirdHasChoice && (partnerBelowLead || (!fourths && leaderShort) ||
                                                   (splitsSequence && !trumpSuit));
-    if ((cover ? splitsSequence && (groups.tops & cheapest) : drawsHighCard) && play(cheapest))
+    if ((cover ? cheapestAfterCover && (groups.tops & cheapest) : drawsHighCard) && play(cheapest))
       return true;
   } else if (splitsSequence ||
              (cheapest && !trumpSuit && leaderShort && thirdHasChoice && clearLowestBit(fourths))) {
@@ -435,7 +447,7 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   // 3. Void in the led suit.
   const bool ruffed = trick.trumpsInTrick > 0;
   SuitGroups groups[4];
-  findGroupsAllSuits(position, ruffed ? winner : 0, mover, groups);
+  findGroupsAllSuits(position, dealt[mover], ruffed ? winner : 0, groups);
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(trick), next, irrelevant) ? side
                                                                                         : 1 - side;

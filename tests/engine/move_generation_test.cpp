@@ -69,7 +69,7 @@ TEST(GroupsOf, AgreesWithAWalkDownTheRanksEverywhere) {
     const SuitMask mines[4] = {separators, mine, separators, mine};
     const SuitMask others[4] = {mine, separators, mine, separators};
     SuitGroups suits[4];
-    groupsOfSuits(mines, others, suits);
+    groupsOfSuits(suitLanes(mines), suitLanes(others), suits);
     const SuitGroups swapped = groupsOf(separators, mine);
     for (int suit = 0; suit < 4; ++suit) {
       const SuitGroups& expected = suit % 2 ? SuitGroups{tops, bottoms} : swapped;
@@ -86,7 +86,7 @@ TEST(GroupsOf, AgreesWithAWalkDownTheRanksEverywhere) {
 TEST(FindGroupsAllSuits, UsesTheExtraCardOnlyForSuitZero) {
   const SearchPosition position = positionFromHands("K2.K2..", "...", "...", "...", true);
   SuitGroups groups[4];
-  findGroupsAllSuits(position, ranks("9"), WEST, groups);
+  findGroupsAllSuits(position, dealtLanes(position, WEST), ranks("9"), groups);
   EXPECT_EQ(groups[0].tops, ranks("K2"));
   EXPECT_EQ(groups[1].tops, ranks("K"));
   EXPECT_EQ(groups[2].tops, 0u);
