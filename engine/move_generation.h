@@ -114,9 +114,10 @@ inline bool topsSequence(const SearchPosition& position, int suit, SuitMask mine
 }
 
 // The first card of suit that leader leads in notrump, from the tops of his groups: his master
-// or the top of a sequence, else the lowest card. When he and partner both hold cards above the
-// opponents', the leader holding no fewer cards than partner leads low: partner's winner goes
-// first, so the suit does not block, and the leader's stays for an entry.
+// or the top of a sequence, or his highest of three or more cards that partner is void in
+// (against three or more of the opponents'), else the lowest card. When he and partner both hold
+// cards above the opponents', the leader holding no fewer cards than partner leads low: partner's
+// winner goes first, so the suit does not block, and the leader's stays for an entry.
 inline SuitMask firstNotrumpLead(const SearchPosition& position, int suit, Seat leader,
                                  SuitMask tops) {
   const SuitMask mine = cardsHeld(position, leader, suit);
@@ -125,6 +126,11 @@ inline SuitMask firstNotrumpLead(const SearchPosition& position, int suit, Seat 
   const SuitMask highest = highestBit(tops);
   const bool bothWin = partners && holdsTop(highest, theirs) && holdsTop(partners, theirs);
   if (bothWin && bitCount(mine) >= bitCount(partners)) return lowestBit(tops);
+  // Partner void: none of his cards wins or unblocks the suit, and a low card hands the
+  // opponents a cheap trick. From three or more the highest drives out their cards above it
+  // and sets up the rest; against two cards or fewer a low card draws them as well and keeps
+  // the high ones.
+  if (!partners && bitCount(mine) >= 3 && bitCount(theirs) > 2) return highest;
   return holdsTop(highest, position.inPlay[suit] & ~mine) || topsSequence(position, suit, mine)
              ? highest
              : lowestBit(tops);

@@ -189,6 +189,14 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
                           : kind == NEXT_LEAD_CARD && others ? highestBit(others)
                                                              : first;
     if (lead(card, suit, kind)) return side;
+    // In notrump the best-ranked suit stays the likeliest when its highest card, not the
+    // master, has failed: its next card comes before the other suits'.
+    const bool notMaster = !holdsTop(card, position.inPlay[suit] & ~card);
+    if (!position.trumpsActive && suit == order[0] && card == highestBit(tops) && notMaster &&
+        groups[suit].tops) {
+      const SuitMask next = highestBit(groups[suit].tops);
+      if (lead(next, suit, next == first ? FIRST_LEAD_CARD : NEXT_LEAD_CARD)) return side;
+    }
   }
   for (bool any = true; any;) {
     any = false;

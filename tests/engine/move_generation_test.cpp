@@ -148,6 +148,9 @@ const NotrumpLeadCase NOTRUMP_LEAD_CASES[] = {
     {"the master alone", "A32", "K5", "4", "A"},
     {"a sequence under an opponent's card", "QJ2", "K5", "A4", "Q"},
     {"no master, no sequence", "K32", "A5", "4", "3"},
+    {"partner void, three cards against four", "K32", "A54", "", "K"},
+    {"partner void, three cards against two", "K32", "A", "", "3"},
+    {"partner void, two cards", "K3", "A54", "", "3"},
 };
 
 TEST(FirstNotrumpLead, MasterSequenceOrLowTowardsPartnersWinner) {
