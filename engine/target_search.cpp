@@ -431,21 +431,25 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(trick), next, irrelevant) ? side
                                                                                         : 1 - side;
-  // 3a. Ruff or overruff the opponents' winner, or partner's card that the fourth hand beats;
-  // when the fourth hand can overruff, two ruffs come first.
-  const bool fourthBeats = trick.cardsPlayed == 2 && !ruffed && holdsTop(fourths, winner);
+  // 3a. Ruff or overruff the opponents' winner, or partner's card that the fourth hand beats
+  // or can ruff; when the fourth hand can overruff, two ruffs come first. Against his ruff of
+  // partner's card only those ruffs, which top his trumps or draw his best, come before the
+  // discards: a ruff below all of his trumps loses a trump for nothing.
+  const SuitMask fourthTrumps =
+      trick.cardsPlayed == 2 && !fourths ? cardsHeld(position, next, 0) : 0;
+  const bool fourthBeats =
+      trick.cardsPlayed == 2 && !ruffed && (holdsTop(fourths, winner) || fourthTrumps);
   if (opponentWins || fourthBeats) {
     const SuitMask ruffs = ruffed ? ranksAbove(winner) : ALL_RANKS;
-    const SuitMask fourthTrumps =
-        trick.cardsPlayed == 2 && !fourths ? cardsHeld(position, next, 0) : 0;
     const auto ruff = [&](SuitMask card) {
       return tryCard(card, 0, groups[0], side, targets, afterTrump(trick, mover, card), next,
                      irrelevant);
     };
     if (fourthTrumps && ruffsAgainstOverruff(groups[0].tops, ruffs, fourthTrumps, ruff))
       return side;
-    while (const SuitMask candidates = groups[0].tops & ruffs)
-      if (ruff(lowestBit(candidates))) return side;
+    if (opponentWins || !fourthTrumps)
+      while (const SuitMask candidates = groups[0].tops & ruffs)
+        if (ruff(lowestBit(candidates))) return side;
   }
   // Past the ruffs, only losing cards are left when the opponents need just this trick.
   if (opponentsNeedThis) {
