@@ -22,6 +22,15 @@ bool opponentBeatsEveryCard(const SearchPosition& position, Seat seat, int suit,
          bitCount(cardsHeld(position, nextSeat(partnerOf(seat)), suit) & above) >= length;
 }
 
+// The opponents of seat together hold as many cards of suit above seat's cards as seat holds:
+// none of seat's cards takes a trick in the suit unless the opponents throw their high cards.
+bool opponentsBeatEveryCard(const SearchPosition& position, Seat seat, int suit, SuitMask cards,
+                            int length) {
+  const SuitMask theirs = cardsHeld(position, nextSeat(seat), suit) |
+                          cardsHeld(position, nextSeat(partnerOf(seat)), suit);
+  return bitCount(theirs & ranksAbove(highestBit(cards))) >= length;
+}
+
 // The ruffs to try first when the next hand can overruff: the lowest above all his trumps,
 // which wins the trick, then the lowest above all but his top trump, which costs him that, and
 // so on down his trumps. tops are the mover's trump candidates, which ruff updates.
@@ -530,7 +539,9 @@ template <unsigned HOOKS>
 int TargetSearch<HOOKS>::discardPriority(Seat mover, int suit, bool trumps) const {
   // The longest suit first: a long suit spares the guards and winners of the short ones. A
   // suit that partner is void in counts one card longer, as its cards serve only the mover,
-  // and so does one where an opponent can beat every card of the mover's. A bare master, a
+  // and so does one where an opponent can beat every card of the mover's; in a hand with trumps
+  // one where the opponents together can counts four longer, as its cards take no trick and
+  // the trumps stop the suit. A bare master, a
   // trick unless ruffed, counts two cards shorter; in a hand with trumps any other singleton
   // comes first, its discard leaving a void to ruff in, two or three cards below the master
   // count one longer and any other suit headed by the master one shorter. In notrump three
@@ -543,7 +554,9 @@ int TargetSearch<HOOKS>::discardPriority(Seat mover, int suit, bool trumps) cons
   const int opponentLength = std::max(suitLength(handLengths, nextSeat(mover), suit),
                                       suitLength(handLengths, nextSeat(partnerOf(mover)), suit));
   int priority = length + (partnerLength ? 0 : 1);
-  if (opponentBeatsEveryCard(position, mover, suit, mine, length)) ++priority;
+  if (trumps ? opponentsBeatEveryCard(position, mover, suit, mine, length)
+             : opponentBeatsEveryCard(position, mover, suit, mine, length))
+    priority += trumps ? 4 : 1;
   const bool master = holdsTop(mine, position.inPlay[suit] & ~mine);
   if (length == 1 && master)
     priority -= 2;
