@@ -31,6 +31,17 @@ bool opponentsBeatEveryCard(const SearchPosition& position, Seat seat, int suit,
   return bitCount(theirs & ranksAbove(highestBit(cards))) >= length;
 }
 
+// Seat holds the two highest cards of suit and, besides the card it plays to this trick, more
+// of the suit than either opponent holds: a suit seat can run once on lead.
+bool headsLongSuit(const SearchPosition& position, Seat seat, int suit) {
+  const SuitMask mine = cardsHeld(position, seat, suit);
+  const SuitMask others = position.inPlay[suit] & ~mine;
+  const SuitMask masters = others ? mine & ranksAbove(highestBit(others)) : mine;
+  const int opponents = std::max(bitCount(cardsHeld(position, nextSeat(seat), suit)),
+                                 bitCount(cardsHeld(position, nextSeat(partnerOf(seat)), suit)));
+  return clearLowestBit(masters) && bitCount(mine) - 1 > opponents;
+}
+
 // The ruffs to try first when the next hand can overruff: the lowest above all his trumps,
 // which wins the trick, then the lowest above all but his top trump, which costs him that, and
 // so on down his trumps. tops are the mover's trump candidates, which ruff updates.
@@ -405,13 +416,19 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
       return tryCard(card, led, groups, side, targets, afterFollowing(trick, mover, card), next,
                      irrelevant);
     };
+    // Partner's card, with nothing of the fourth hand's above it in the suit, is overtaken
+    // first when partner has no more of the suit and the mover heads it and is long: else the
+    // suit is blocked.
+    const auto unblocks = [&] {
+      return !cardsHeld(position, partnerOf(mover), led) && headsLongSuit(position, mover, led);
+    };
     if (holdsTop(fourths, winner)) {
       SuitMask ladder = fourths & ranksAbove(winner) & ranksBelow(highestBit(groups.tops));
       for (; ladder; ladder &= ~highestBit(ladder))
         if (tryLowestAbove(highestBit(ladder))) return side;
       if ((opponentWins || targets[side] > targets[1 - side] + 1) && tryLowestAbove(winner))
         return side;
-    } else if (opponentWins && tryLowestAbove(winner)) {
+    } else if ((opponentWins || unblocks()) && tryLowestAbove(winner)) {
       return side;
     }
     if (const SuitMask ducks = groups.tops & ranksBelow(winner); ducks && opponentsNeedThis) {
