@@ -591,7 +591,13 @@ int TargetSearch<HOOKS>::discardPriority(Seat mover, int suit, bool trumps) cons
   if (!position.trumpsActive && !master && opponentLength > 0 && length >= opponentLength &&
       partnerLength < opponentLength)
     ++priority;
-  return priority;
+  if (!trumps) return priority;
+  // In a hand with trumps a suit that partner can ruff counts one longer still, and between
+  // equals one that partner holds fewer cards of, but some, comes later: the mover's cards
+  // are the side's length there.
+  if (!partnerLength && cardsHeld(position, partnerOf(mover), 0)) ++priority;
+  const bool sidesLength = partnerLength && partnerLength < length;
+  return 2 * priority + (sidesLength ? 0 : 1);
 }
 
 template <unsigned HOOKS>
