@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cstdint>
 
 #include "engine/search_types.h"
 
@@ -29,22 +31,6 @@ constexpr SuitMask ranksOfLane(int suit, Lanes lanes) {
   return static_cast<SuitMask>(lanes >> 16 * suit) & ALL_RANKS;
 }
 
-// Each lane's ranks in reverse order, the lanes themselves too (a byte swap is one
-// instruction): lane s goes to the last lane but s, which lane-wise work does not mind as
-// long as a second reversal puts it back.
-template <class Lanes>
-constexpr Lanes reversedRanks(Lanes x) {
-  constexpr auto pattern = [](std::uint64_t bits) { return static_cast<Lanes>(bits); };
-  x = (x >> 1 & pattern(0x5555555555555555u)) | (x & pattern(0x5555555555555555u)) << 1;
-  x = (x >> 2 & pattern(0x3333333333333333u)) | (x & pattern(0x3333333333333333u)) << 2;
-  x = (x >> 4 & pattern(0x0F0F0F0F0F0F0F0Fu)) | (x & pattern(0x0F0F0F0F0F0F0F0Fu)) << 4;
-  if constexpr (sizeof(Lanes) == 8)
-    x = __builtin_bswap64(x);
-  else
-    x = __builtin_bswap32(x);
-  return x >> 3 & LANE_RANKS<Lanes>;
-}
-
 // Per lane, the cards of mine that no other card of mine follows upward before a card of
 // separators: a carry runs up through the gaps above each separator (and above the bottom
 // edge) to the first card above them, which is such a card when it is mine. A carry ends
@@ -56,32 +42,42 @@ constexpr Lanes lowestOfGroups(Lanes mine, Lanes separators) {
   return mine & (aboveSeparators | ((gaps + (aboveSeparators & gaps)) & ~gaps));
 }
 
-// The groups of mine, separated by the cards of separators (disjoint from mine); the other
-// ranks are gaps that separate nothing. Without a loop over the groups, whose branches the
-// machine cannot predict: the bottoms by lowestOfGroups, and the tops the same in reverse
-// rank order. Mine and the separators are reversed at once in two lanes, which swap, and
-// then go beside the unreversed ones.
-constexpr SuitGroups groupsOf(SuitMask mine, SuitMask separators) {
-  using Lanes = std::uint32_t;
-  const Lanes reversed = reversedRanks(laneOf<Lanes>(0, mine) | laneOf<Lanes>(1, separators));
-  const Lanes reversedMine = reversed & laneOf<Lanes>(1, ALL_RANKS);
-  const Lanes reversedSeparators = laneOf<Lanes>(1, ranksOfLane(0, reversed));
-  const Lanes lowest = lowestOfGroups(mine | reversedMine, separators | reversedSeparators);
-  return {ranksOfLane(0, reversedRanks(lowest)), ranksOfLane(0, lowest)};
+// Per lane, the cards of mine that no other card of mine follows downward before a card of
+// separators: those right under a separator (or the top edge), or under the gaps that run
+// down from one. Carries only run upward, so the gaps are filled downward in steps that
+// double, each over gaps only; a lane's top bits are never gaps, so no fill leaves its lane.
+template <class Lanes>
+constexpr Lanes highestOfGroups(Lanes mine, Lanes separators) {
+  const Lanes ends = separators | static_cast<Lanes>(0x2000200020002000u);
+  // After each step: where a run of 2, 4, 8 gaps starts.
+  Lanes gaps = LANE_RANKS<Lanes> & ~(mine | separators);
+  Lanes underEnds = ends >> 1 & gaps;
+  for (int step = 1; step <= 8; step *= 2) {
+    underEnds |= gaps & underEnds >> step;
+    gaps &= gaps >> step;
+  }
+  return mine & (ends | underEnds) >> 1;
 }
 
-// groupsOf for the four suits at once.
-constexpr void groupsOfSuits(const SuitMask mine[4], const SuitMask separators[4],
-                             SuitGroups groups[4]) {
-  using Lanes = std::uint64_t;
-  Lanes mineLanes = 0, separatorLanes = 0;
-  for (int suit = 0; suit < 4; ++suit) {
-    mineLanes |= laneOf<Lanes>(suit, mine[suit]);
-    separatorLanes |= laneOf<Lanes>(suit, separators[suit]);
-  }
-  const Lanes bottoms = lowestOfGroups(mineLanes, separatorLanes);
-  const Lanes tops =
-      reversedRanks(lowestOfGroups(reversedRanks(mineLanes), reversedRanks(separatorLanes)));
+// The groups of mine, separated by the cards of separators (disjoint from mine); the other
+// ranks are gaps that separate nothing. Without a loop over the groups, whose branches the
+// machine cannot predict. Inlined everywhere, which the compiler would not choose: the calls
+// cost more than the code they spare.
+[[gnu::always_inline]] constexpr SuitGroups groupsOf(SuitMask mine, SuitMask separators) {
+  return {highestOfGroups(mine, separators), lowestOfGroups(mine, separators)};
+}
+
+// Four suits' cards side by side, suit s in lane s.
+constexpr std::uint64_t suitLanes(const SuitMask cards[4]) {
+  std::uint64_t lanes = 0;
+  for (int suit = 0; suit < 4; ++suit) lanes |= laneOf<std::uint64_t>(suit, cards[suit]);
+  return lanes;
+}
+
+// groupsOf for the four suits at once, in lanes.
+constexpr void groupsOfSuits(std::uint64_t mine, std::uint64_t separators, SuitGroups groups[4]) {
+  const std::uint64_t tops = highestOfGroups(mine, separators);
+  const std::uint64_t bottoms = lowestOfGroups(mine, separators);
   for (int suit = 0; suit < 4; ++suit)
     groups[suit] = {ranksOfLane(suit, tops), ranksOfLane(suit, bottoms)};
 }
@@ -93,16 +89,21 @@ inline SuitGroups findGroups(const SearchPosition& position, int suit, Seat seat
   return groupsOf(mine, (position.inPlay[suit] & ~mine) | extra);
 }
 
-// findGroups for suit 0 with extra0 and for suits 1..3 with no extra.
-inline void findGroupsAllSuits(const SearchPosition& position, SuitMask extra0, Seat seat,
+// A seat's dealt cards in lanes, for findGroupsAllSuits: they stay the same for a whole
+// search, which lays them out once.
+inline std::uint64_t dealtLanes(const SearchPosition& position, Seat seat) {
+  return suitLanes(position.holdings + 4 * seat);
+}
+
+// findGroups for suit 0 with extra0 and for suits 1..3 with no extra, dealt the seat's
+// dealtLanes. extra0, a card played by another seat, only separates.
+inline void findGroupsAllSuits(const SearchPosition& position, std::uint64_t dealt, SuitMask extra0,
                                SuitGroups groups[4]) {
-  SuitMask mine[4], separators[4];
-  for (int suit = 0; suit < 4; ++suit) {
-    mine[suit] = cardsHeld(position, seat, suit);
-    separators[suit] = position.inPlay[suit] & ~mine[suit];
-  }
-  separators[0] |= extra0;
-  groupsOfSuits(mine, separators, groups);
+  assert((dealt & extra0) == 0);  // suit 0 is lane 0
+  const SuitMask cards[4] = {position.inPlay[0] | extra0, position.inPlay[1], position.inPlay[2],
+                             position.inPlay[3]};
+  const std::uint64_t inPlay = suitLanes(cards);
+  groupsOfSuits(dealt & inPlay, inPlay & ~dealt, groups);
 }
 
 // The seat's highest card in suit and the next card in play below it are both the seat's:

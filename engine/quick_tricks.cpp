@@ -63,9 +63,12 @@ void discardFromLongest(SuitMask hand[4], bool trumps) {
 
 }  // namespace
 
-int cashSuit(bool trumps, SuitMask partner[4], SuitMask mover[4], int suit, int target, int& best,
-             int& entryFlag, SuitMask leftHand[4], SuitMask rightHand[4],
-             IrrelevantRanks& relevant) {
+// The hands and results never alias: restrict lets the compiler keep the suit's cards in
+// registers across the stores.
+int cashSuit(bool trumps, SuitMask* __restrict partner, SuitMask* __restrict mover, int suit,
+             int target, int& __restrict best, int& __restrict entryFlag,
+             SuitMask* __restrict leftHand, SuitMask* __restrict rightHand,
+             IrrelevantRanks& __restrict relevant) {
   // 0. The last trick needed, in a suit that neither opponent can follow or ruff: ours,
   // whichever of us plays the higher card.
   if (target == 1 && mover[suit] && !leftHand[suit] && !rightHand[suit] &&
@@ -151,7 +154,11 @@ int cashingRoundsIn(SuitMask* m, SuitMask* left, SuitMask* p, SuitMask* right, i
   for (;;) {
     int best = -1;
     int entryFlag = 0;
+    // Unrolled, so that each suit's cards sit at fixed offsets (-3% instructions).
+#pragma GCC unroll 4
     for (int suit = 0; suit < 4; ++suit) {
+      // A suit m does not hold gives neither a trick nor an entry.
+      if (!m[suit]) continue;
       target = cashSuit(TRUMPS, p, m, suit, target, best, entryFlag, left, right, relevant);
       if (target == 0) {
         out = relevant;
@@ -206,90 +213,96 @@ bool secondHandCannotWin(const SearchPosition& position, Seat mover, SuitMask le
                          !holdsTop(fourth, third | leadCard);
 }
 
-// quickTricks past that check, apart so that its frame is set up only when it runs.
-[[gnu::flatten, gnu::noinline]] int quickTricksProof(const SearchPosition& position, Seat mover,
-                                                     SuitMask leadCard, int ledSuit, int target,
-                                                     IrrelevantRanks& out) {
+// quickTricks on lead: the cashing rounds alone, in a frame of their own.
+[[gnu::flatten, gnu::noinline]] int leadProof(const SearchPosition& position, Seat mover,
+                                              int target, IrrelevantRanks& out) {
+  LocalHands hands(position, mover);
+  auto& [m, left, p, right] = hands.named;
+  return cashingRounds(position.trumpsActive != 0, m, left, p, right, target, allIrrelevant(), out);
+}
+
+// quickTricks for the second hand past that check, apart so that its frame is set up only
+// when it runs.
+[[gnu::flatten, gnu::noinline]] int secondHandProof(const SearchPosition& position, Seat mover,
+                                                    SuitMask leadCard, int led, int target,
+                                                    IrrelevantRanks& out) {
   // 1. Local copies of the hands, named from the mover.
   LocalHands hands(position, mover);
   auto& [m, left, p, right] = hands.named;
   const bool trumps = position.trumpsActive != 0;
   IrrelevantRanks relevant = allIrrelevant();
 
-  // 2. Second hand: first win the trick already led.
-  if (leadCard) {
-    const int led = ledSuit;
-    if (m[led] && !holdsTop(m[led], left[led] | p[led] | leadCard)) {
-      if (trumps && fourthHandRuffsSafely(p, left, led)) {
-        // Partner ruffs low, which nobody overruffs, and then leads: no rank matters.
-        p[0] = clearLowestBit(p[0]);
-      } else {
-        // Partner wins with a master in fourth seat, and then leads.
-        assert(holdsTop(p[led], left[led] | m[led] | leadCard));
-        if (trumps && voidWithTrumps(left, led)) return 0;
-        winWithTop(p[led], relevant[led]);
-      }
+  // 2. First win the trick already led.
+  if (m[led] && !holdsTop(m[led], left[led] | p[led] | leadCard)) {
+    if (trumps && fourthHandRuffsSafely(p, left, led)) {
+      // Partner ruffs low, which nobody overruffs, and then leads: no rank matters.
+      p[0] = clearLowestBit(p[0]);
+    } else {
+      // Partner wins with a master in fourth seat, and then leads.
+      assert(holdsTop(p[led], left[led] | m[led] | leadCard));
+      if (trumps && voidWithTrumps(left, led)) return 0;
+      winWithTop(p[led], relevant[led]);
+    }
+    if (tookLastNeeded(target, relevant, out)) return 1;
+    playLowest(m, led);
+    playLowest(left, led);
+    std::swap(m, p);
+  } else if (m[led]) {
+    // A void partner holding trumps discards a side card, or it could take the trick.
+    const bool partnerDiscards = trumps && voidWithTrumps(p, led);
+    if (trumps && voidWithTrumps(left, led)) return 0;
+    if (partnerDiscards && target > 1 && !holdsSideSuit(p, trumps)) return 0;
+    winWithTop(m[led], relevant[led]);
+    if (tookLastNeeded(target, relevant, out)) return 1;
+    playLowest(left, led);
+    if (partnerDiscards)
+      discardFromLongest(p, trumps);
+    else
+      playLowest(p, led);
+  } else {
+    // A void second hand discards a side card while partner's master wins, and partner
+    // leads on; with nothing but trumps that only serves for the one trick needed.
+    if (holdsTop(p[led], left[led] | leadCard) && !(trumps && voidWithTrumps(left, led)) &&
+        (target == 1 || holdsSideSuit(m, trumps))) {
+      winWithTop(p[led], relevant[led]);
       if (tookLastNeeded(target, relevant, out)) return 1;
-      playLowest(m, led);
+      discardFromLongest(m, trumps);
       playLowest(left, led);
       std::swap(m, p);
-    } else if (m[led]) {
-      // A void partner holding trumps discards a side card, or it could take the trick.
-      const bool partnerDiscards = trumps && voidWithTrumps(p, led);
-      if (trumps && voidWithTrumps(left, led)) return 0;
-      if (partnerDiscards && target > 1 && !holdsSideSuit(p, trumps)) return 0;
-      winWithTop(m[led], relevant[led]);
+      return cashingRounds(trumps, m, left, p, right, target, relevant, out);
+    }
+    if (trumps && !m[0] && fourthHandRuffsSafely(p, left, led)) {
+      // Partner ruffs low and leads on, the second hand discarding a side card.
+      p[0] = clearLowestBit(p[0]);
       if (tookLastNeeded(target, relevant, out)) return 1;
+      discardFromLongest(m, trumps);
+      playLowest(left, led);
+      std::swap(m, p);
+      return cashingRounds(trumps, m, left, p, right, target, relevant, out);
+    }
+    if (!trumps || !m[0]) return 0;
+    const bool partnerDiscards = voidWithTrumps(p, led);
+    if (!voidWithTrumps(left, led) &&
+        (!partnerDiscards || target == 1 || holdsSideSuit(p, trumps))) {
+      // Nobody else ruffs, a void partner discarding a side card: a low ruff wins, and no
+      // rank matters.
+      m[0] = clearLowestBit(m[0]);
+      if (target == 1) {
+        out = allIrrelevant();
+        return 1;
+      }
+      --target;
       playLowest(left, led);
       if (partnerDiscards)
         discardFromLongest(p, trumps);
       else
         playLowest(p, led);
     } else {
-      // A void second hand discards a side card while partner's master wins, and partner
-      // leads on; with nothing but trumps that only serves for the one trick needed.
-      if (holdsTop(p[led], left[led] | leadCard) && !(trumps && voidWithTrumps(left, led)) &&
-          (target == 1 || holdsSideSuit(m, trumps))) {
-        winWithTop(p[led], relevant[led]);
-        if (tookLastNeeded(target, relevant, out)) return 1;
-        discardFromLongest(m, trumps);
-        playLowest(left, led);
-        std::swap(m, p);
-        return cashingRounds(trumps, m, left, p, right, target, relevant, out);
-      }
-      if (trumps && !m[0] && fourthHandRuffsSafely(p, left, led)) {
-        // Partner ruffs low and leads on, the second hand discarding a side card.
-        p[0] = clearLowestBit(p[0]);
-        if (tookLastNeeded(target, relevant, out)) return 1;
-        discardFromLongest(m, trumps);
-        playLowest(left, led);
-        std::swap(m, p);
-        return cashingRounds(trumps, m, left, p, right, target, relevant, out);
-      }
-      if (!trumps || !m[0]) return 0;
-      const bool partnerDiscards = voidWithTrumps(p, led);
-      if (!voidWithTrumps(left, led) &&
-          (!partnerDiscards || target == 1 || holdsSideSuit(p, trumps))) {
-        // Nobody else ruffs, a void partner discarding a side card: a low ruff wins, and no
-        // rank matters.
-        m[0] = clearLowestBit(m[0]);
-        if (target == 1) {
-          out = allIrrelevant();
-          return 1;
-        }
-        --target;
-        playLowest(left, led);
-        if (partnerDiscards)
-          discardFromLongest(p, trumps);
-        else
-          playLowest(p, led);
-      } else {
-        // The third hand may overruff: only a ruff above its trumps takes the one trick.
-        if (target != 1 || !holdsTop(m[0], left[0])) return 0;
-        out = allIrrelevant();
-        out[0] = ranksBelow(highestBit(m[0]));
-        return 1;
-      }
+      // The third hand may overruff: only a ruff above its trumps takes the one trick.
+      if (target != 1 || !holdsTop(m[0], left[0])) return 0;
+      out = allIrrelevant();
+      out[0] = ranksBelow(highestBit(m[0]));
+      return 1;
     }
   }
 
@@ -301,14 +314,48 @@ bool secondHandCannotWin(const SearchPosition& position, Seat mover, SuitMask le
 
 int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard, int ledSuit,
                 int target, IrrelevantRanks& out) {
+  if (!leadCard) return leadProof(position, mover, target, out);
   // The usual second hand fails before the copies are made.
-  if (leadCard && secondHandCannotWin(position, mover, leadCard, ledSuit)) return 0;
-  return quickTricksProof(position, mover, leadCard, ledSuit, target, out);
+  if (secondHandCannotWin(position, mover, leadCard, ledSuit)) return 0;
+  return secondHandProof(position, mover, leadCard, ledSuit, target, out);
 }
 
-[[gnu::flatten]] int thirdHandQuickTricks(const SearchPosition& position, Seat mover,
-                                          const SearchTrick& trick, int target,
-                                          IrrelevantRanks& out) {
+namespace {
+
+// Who takes the trick in progress in the third hand's proof.
+enum class ThirdHandTakes { MOVER_WINS, MOVER_RUFFS, PARTNER_KEEPS };
+
+// thirdHandQuickTricks past its checks, apart so that its frame is set up only when it runs.
+[[gnu::flatten, gnu::noinline]] int thirdHandProof(const SearchPosition& position, Seat mover,
+                                                   int led, SuitMask winner, ThirdHandTakes taker,
+                                                   int target, IrrelevantRanks& out) {
+  // 2. The trick, on local copies of the hands named from the mover.
+  LocalHands hands(position, mover);
+  auto& [m, left, p, right] = hands.named;
+  IrrelevantRanks relevant = allIrrelevant();
+  if (taker == ThirdHandTakes::MOVER_WINS) {
+    winWithTop(m[led], relevant[led]);
+  } else if (taker == ThirdHandTakes::MOVER_RUFFS) {
+    // Nobody can overruff: no rank matters.
+    m[0] = clearLowestBit(m[0]);
+  } else {
+    // Partner's card stays above the fourth hand's; a void mover discards, which matters
+    // only after the trick.
+    relevant[led] &= ranksBelow(winner);
+    playLowest(m, led);
+  }
+  if (tookLastNeeded(target, relevant, out)) return 1;
+  playLowest(left, led);
+  if (taker == ThirdHandTakes::PARTNER_KEEPS) std::swap(m, p);
+
+  // 3. Cashing rounds from the hand that took the trick.
+  return cashingRounds(position.trumpsActive != 0, m, left, p, right, target, relevant, out);
+}
+
+}  // namespace
+
+int thirdHandQuickTricks(const SearchPosition& position, Seat mover, const SearchTrick& trick,
+                         int target, IrrelevantRanks& out) {
   // 1. Who takes the trick, decided before any copy is made: the mover with its top card,
   // partner with a card the fourth hand cannot beat, or the mover's low ruff. A ruffed trick,
   // or a fourth hand that can ruff, is left to the search.
@@ -330,28 +377,10 @@ int quickTricks(const SearchPosition& position, Seat mover, SuitMask leadCard, i
   const bool moverWins = mine && holdsTop(mine, fourths | winner);
   const bool moverRuffs = !mine && trumps && cardsHeld(position, mover, 0);
   if (!moverWins && !moverRuffs && !(partnerKeeps && (mine || target == 1))) return 0;
-
-  // 2. The trick, on local copies of the hands named from the mover.
-  LocalHands hands(position, mover);
-  auto& [m, left, p, right] = hands.named;
-  IrrelevantRanks relevant = allIrrelevant();
-  if (moverWins) {
-    winWithTop(m[led], relevant[led]);
-  } else if (moverRuffs) {
-    // Nobody can overruff: no rank matters.
-    m[0] = clearLowestBit(m[0]);
-  } else {
-    // Partner's card stays above the fourth hand's; a void mover discards, which matters
-    // only after the trick.
-    relevant[led] &= ranksBelow(winner);
-    playLowest(m, led);
-  }
-  if (tookLastNeeded(target, relevant, out)) return 1;
-  playLowest(left, led);
-  if (!moverWins && !moverRuffs) std::swap(m, p);
-
-  // 3. Cashing rounds from the hand that took the trick.
-  return cashingRounds(trumps, m, left, p, right, target, relevant, out);
+  const ThirdHandTakes taker = moverWins    ? ThirdHandTakes::MOVER_WINS
+                               : moverRuffs ? ThirdHandTakes::MOVER_RUFFS
+                                            : ThirdHandTakes::PARTNER_KEEPS;
+  return thirdHandProof(position, mover, led, winner, taker, target, out);
 }
 
 namespace {
@@ -383,8 +412,9 @@ int winThenCash(const SearchPosition& position, Seat leader, int suit, Seat winn
 
 }  // namespace
 
-int masterWinsThenCashes(const SearchPosition& position, Seat leader, int suit, int target,
-                         const IrrelevantRanks& relevant, IrrelevantRanks& out) {
+[[gnu::flatten]] int masterWinsThenCashes(const SearchPosition& position, Seat leader, int suit,
+                                          int target, const IrrelevantRanks& relevant,
+                                          IrrelevantRanks& out) {
   const SuitMask ours =
       cardsHeld(position, leader, suit) | cardsHeld(position, partnerOf(leader), suit);
   const Seat first = nextSeat(leader);

@@ -61,6 +61,7 @@ class TargetSearch {
   explicit TargetSearch(Engine& engine)
       : engine(engine), position(engine.position), handLengths(lengthSignature(position)) {
     if (engine.compression.useHoldings(position)) engine.failedProofs.forget();
+    for (Seat seat = 0; seat < 4; ++seat) dealt[seat] = dealtLanes(position, seat);
   }
 
   // ownLastLead, partnersLastLead: the suit leader, or his partner, led to the trick leader
@@ -122,6 +123,7 @@ class TargetSearch {
   // The lengths of the hands in play, kept up to date card by card: a lead node needs them
   // all, and counting them there costs more than the updates.
   LengthSignature handLengths;
+  std::uint64_t dealt[4];  // [seat] dealtLanes
 };
 
 template <unsigned HOOKS>
@@ -174,7 +176,7 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   // 4. Leads: one card of every suit first, then the rest from the highest down, a suit at a
   // time in turn.
   SuitGroups groups[4];
-  findGroupsAllSuits(position, 0, leader, groups);
+  findGroupsAllSuits(position, dealt[leader], 0, groups);
   const SuitOrder order =
       rankLeadSuits(position, signature, leader, targets[side], ownLastLead, partnersLastLead);
   for (int suit : order) {
@@ -252,7 +254,7 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   if (cardsHeld(position, second, suit)) return secondHandFollows(led, second, targets, sub);
 
   SuitGroups groups[4];
-  findGroupsAllSuits(position, 0, second, groups);
+  findGroupsAllSuits(position, dealt[second], 0, groups);
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
@@ -453,7 +455,7 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   // 3. Void in the led suit.
   const bool ruffed = trick.trumpsInTrick > 0;
   SuitGroups groups[4];
-  findGroupsAllSuits(position, ruffed ? winner : 0, mover, groups);
+  findGroupsAllSuits(position, dealt[mover], ruffed ? winner : 0, groups);
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(trick), next, irrelevant) ? side
                                                                                         : 1 - side;

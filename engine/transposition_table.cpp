@@ -113,7 +113,10 @@ TtNode*& TranspositionTable::indexSlot(int tree, LengthSignature signature) cons
 
 TtNode* TranspositionTable::findNode(int tree, LengthSignature signature) const {
   TtNode*& slot = indexSlot(tree, signature);
-  if (slot && sameKey(signature, *slot)) return slot;
+  // Every node added took its slot, and a slot only ever changes to another node: an empty
+  // one means the tree holds no such node.
+  if (!slot) return nullptr;
+  if (sameKey(signature, *slot)) return slot;
   TtNode* node = roots[tree];
   while (node) {
     const int order = compareKey(signature, *node);

@@ -348,8 +348,9 @@ scenario_multi_game() {
   dialog=$(wait_for_window "Load Deal" 20)
   check "the Load Deal dialog opens" test -n "$dialog"
   [ -n "$dialog" ] || { stop_tricklet; return; }
-  check "it lies inside the main window, below the buttons" dialog_over_table "$dialog"
-  # Wine may still be drawing the list when the dialog maps.
+  # Wine may still be painting the main window and the list when the dialog maps.
+  check "it lies inside the main window, below the buttons" \
+    wait_until 10 dialog_over_table "$dialog"
   check "the list shows the three games, the first one selected" \
     wait_until 10 first_row_selected "$dialog"
   click_cancel "$dialog"

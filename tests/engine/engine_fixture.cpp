@@ -1,6 +1,7 @@
 #include "engine_fixture.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "play/engine_input.h"
@@ -37,6 +38,10 @@ SearchPosition positionFromHands(const char* west, const char* north, const char
         continue;
       }
       const SuitMask bit = SuitMask{1} << rankOfLetter(*c);
+      // A card given to two hands would make a position no deal can reach.
+      if (position.inPlay[suit] & bit)
+        throw std::invalid_argument(std::string("card dealt twice: ") + *c + " of suit " +
+                                    std::to_string(suit));
       position.holdings[seat * 4 + suit] |= bit;
       position.inPlay[suit] |= bit;
     }

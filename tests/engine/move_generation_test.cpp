@@ -69,7 +69,7 @@ TEST(GroupsOf, AgreesWithAWalkDownTheRanksEverywhere) {
     const SuitMask mines[4] = {separators, mine, separators, mine};
     const SuitMask others[4] = {mine, separators, mine, separators};
     SuitGroups suits[4];
-    groupsOfSuits(mines, others, suits);
+    groupsOfSuits(suitLanes(mines), suitLanes(others), suits);
     const SuitGroups swapped = groupsOf(separators, mine);
     for (int suit = 0; suit < 4; ++suit) {
       const SuitGroups& expected = suit % 2 ? SuitGroups{tops, bottoms} : swapped;
@@ -86,7 +86,7 @@ TEST(GroupsOf, AgreesWithAWalkDownTheRanksEverywhere) {
 TEST(FindGroupsAllSuits, UsesTheExtraCardOnlyForSuitZero) {
   const SearchPosition position = positionFromHands("K2.K2..", "...", "...", "...", true);
   SuitGroups groups[4];
-  findGroupsAllSuits(position, ranks("9"), WEST, groups);
+  findGroupsAllSuits(position, dealtLanes(position, WEST), ranks("9"), groups);
   EXPECT_EQ(groups[0].tops, ranks("K2"));
   EXPECT_EQ(groups[1].tops, ranks("K"));
   EXPECT_EQ(groups[2].tops, 0u);
@@ -108,7 +108,7 @@ TEST(RankLeadSuits, NotrumpScoresWhereTheCardsSit) {
   // South's AQ over North's king costs nothing: hearts tie with diamonds at -8, the lower
   // suit first, after clubs' -4.
   EXPECT_EQ(
-      leadOrder(positionFromHands("2.2.2.2", "K3.K3.3.3", "AQ.4.4.4", "4.AQ.54.5", false), WEST),
+      leadOrder(positionFromHands("2.2.2.2", "K3.K3.3.3", "AQ.4.4.4", "4.AQ.65.5", false), WEST),
       (SuitOrder{0, 3, 1, 2}));
   // East's king over North's ace (+4) lifts hearts to diamonds' -4, ahead of them as the lower
   // suit.
@@ -276,7 +276,7 @@ TEST(RankLeadSuits, TrumpTieBreaksAndTheSuitJustWon) {
   EXPECT_EQ(leadOrder(even, WEST, 1, -1, 0), (SuitOrder{1, 2, 3, 0}));
   EXPECT_EQ(leadOrder(even, WEST, 1, 3, 2), (SuitOrder{3, 2, 1, 0}));
   const SearchPosition notrump =
-      positionFromHands("2.2.2.2", "K3.K3.3.3", "AQ.4.4.4", "4.AQ.54.5", false);
+      positionFromHands("2.2.2.2", "K3.K3.3.3", "AQ.4.4.4", "4.AQ.65.5", false);
   EXPECT_EQ(leadOrder(notrump, WEST, 1, 1), leadOrder(notrump, WEST));
   EXPECT_EQ(leadOrder(notrump, WEST, 1, -1, 1), leadOrder(notrump, WEST));
   // Of the suits at 50, hearts, where our side holds three cards, come after the others.
