@@ -260,6 +260,8 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
   // his: they are worth more later, so the lowest card of each suit comes before the ruffs.
+  // So too when partner's card would take the trick but for the third hand's ruff: he must
+  // spend a trump on it, and ours stay.
   // When the third hand can overruff, two ruffs come first; when he cannot, a higher ruff wins
   // the trick no better than the lowest and spends more, so the lowest card of each suit comes
   // between them.
@@ -282,10 +284,10 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);
   const SuitMask partnerTrumps = cardsHeld(position, fourth, 0);
-  const bool partnerWins = !thirdRuffs && holdsTop(fourths, thirds | leadCard);
+  const bool partnerTops = holdsTop(fourths, thirds | leadCard);
   const bool partnerRuffsLower =
       !fourths && partnerTrumps && !holdsTop(partnerTrumps, cardsHeld(position, second, 0));
-  if (partnerWins || partnerRuffsLower) return discards(true) || ruffs() || discards(false);
+  if (partnerTops || partnerRuffsLower) return discards(true) || ruffs() || discards(false);
   if (!thirdRuffs && groups[0].tops)
     return ruff(lowestBit(groups[0].tops)) || discards(true) || ruffs() || discards(false);
   return ruffs() || discards(false);
@@ -329,13 +331,21 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   } else if (cheapest && !holdsTop(fourths, thirds | leadCard)) {
     const SuitMask cover = lowestBit(groups.tops & ranksAbove(highestBit(thirds)));
     if (cover && play(cover)) return true;
-    // A cover that failed: a split sequence comes next. No cover: our cheapest winner still
-    // makes the third hand spend a high card, unless that card is his only one, when partner
-    // cannot beat the lead either and the leader holds at most one more card of the suit, or
+    // A cover that failed: a split sequence comes next, and so does our cheapest winner in
+    // notrump under a master, which stays over the third hand's card, and in a trump contract
+    // when partner holds cards of the suit but none above the lead. No cover: our cheapest
+    // winner still makes the third hand spend a high card, unless that card is his only one,
+    // when partner holds such cards, or is void and the leader holds at most one more; or
     // when it splits a sequence outside trumps.
-    const bool drawsHighCard = thirdHasChoice && ((leaderShort && !holdsTop(fourths, leadCard)) ||
+    const bool partnerBelowLead = fourths && !holdsTop(fourths, leadCard);
+    const bool cheapestAfterCover =
+        splitsSequence ||
+        (position.trumpsActive
+             ? partnerBelowLead
+             : holdsTop(cover, position.inPlay[suit] & ~cardsHeld(position, second, suit)));
+    const bool drawsHighCard = thirdHasChoice && (partnerBelowLead || (!fourths && leaderShort) ||
                                                   (splitsSequence && !trumpSuit));
-    if ((cover ? splitsSequence && (groups.tops & cheapest) : drawsHighCard) && play(cheapest))
+    if ((cover ? cheapestAfterCover && (groups.tops & cheapest) : drawsHighCard) && play(cheapest))
       return true;
   } else if (splitsSequence ||
              (cheapest && !trumpSuit && leaderShort && thirdHasChoice && clearLowestBit(fourths))) {
