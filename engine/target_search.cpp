@@ -23,6 +23,26 @@ bool opponentBeatsEveryCard(const SearchPosition& position, Seat seat, int suit,
          bitCount(cardsHeld(position, nextSeat(partnerOf(seat)), suit) & above) >= length;
 }
 
+// The opponents of seat together hold as many cards of suit above seat's cards as seat holds:
+// none of seat's cards takes a trick in the suit unless the opponents throw their high cards.
+bool opponentsBeatEveryCard(const SearchPosition& position, Seat seat, int suit, SuitMask cards,
+                            int length) {
+  const SuitMask theirs = cardsHeld(position, nextSeat(seat), suit) |
+                          cardsHeld(position, nextSeat(partnerOf(seat)), suit);
+  return bitCount(theirs & ranksAbove(highestBit(cards))) >= length;
+}
+
+// Seat holds the two highest cards of suit and, besides the card it plays to this trick, more
+// of the suit than either opponent holds: a suit seat can run once on lead.
+bool headsLongSuit(const SearchPosition& position, Seat seat, int suit) {
+  const SuitMask mine = cardsHeld(position, seat, suit);
+  const SuitMask others = position.inPlay[suit] & ~mine;
+  const SuitMask masters = others ? mine & ranksAbove(highestBit(others)) : mine;
+  const int opponents = std::max(bitCount(cardsHeld(position, nextSeat(seat), suit)),
+                                 bitCount(cardsHeld(position, nextSeat(partnerOf(seat)), suit)));
+  return clearLowestBit(masters) && bitCount(mine) - 1 > opponents;
+}
+
 // The ruffs to try first when the next hand can overruff: the lowest above all his trumps,
 // which wins the trick, then the lowest above all but his top trump, which costs him that, and
 // so on down his trumps. tops are the mover's trump candidates, which ruff updates.
@@ -438,13 +458,19 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
       return tryCard(card, led, groups, side, targets, afterFollowing(trick, mover, card), next,
                      irrelevant);
     };
+    // Partner's card, with nothing of the fourth hand's above it in the suit, is overtaken
+    // first when partner has no more of the suit and the mover heads it and is long: else the
+    // suit is blocked.
+    const auto unblocks = [&] {
+      return !cardsHeld(position, partnerOf(mover), led) && headsLongSuit(position, mover, led);
+    };
     if (holdsTop(fourths, winner)) {
       SuitMask ladder = fourths & ranksAbove(winner) & ranksBelow(highestBit(groups.tops));
       for (; ladder; ladder &= ~highestBit(ladder))
         if (tryLowestAbove(highestBit(ladder))) return side;
       if ((opponentWins || targets[side] > targets[1 - side] + 1) && tryLowestAbove(winner))
         return side;
-    } else if (opponentWins && tryLowestAbove(winner)) {
+    } else if ((opponentWins || unblocks()) && tryLowestAbove(winner)) {
       return side;
     }
     if (const SuitMask ducks = groups.tops & ranksBelow(winner); ducks && opponentsNeedThis) {
@@ -473,21 +499,25 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   if (!position.trumpsActive)
     return tryDiscards(groups, 0, side, targets, afterDiscard(trick), next, irrelevant) ? side
                                                                                         : 1 - side;
-  // 3a. Ruff or overruff the opponents' winner, or partner's card that the fourth hand beats;
-  // when the fourth hand can overruff, two ruffs come first.
-  const bool fourthBeats = trick.cardsPlayed == 2 && !ruffed && holdsTop(fourths, winner);
+  // 3a. Ruff or overruff the opponents' winner, or partner's card that the fourth hand beats
+  // or can ruff; when the fourth hand can overruff, two ruffs come first. Against his ruff of
+  // partner's card only those ruffs, which top his trumps or draw his best, come before the
+  // discards: a ruff below all of his trumps loses a trump for nothing.
+  const SuitMask fourthTrumps =
+      trick.cardsPlayed == 2 && !fourths ? cardsHeld(position, next, 0) : 0;
+  const bool fourthBeats =
+      trick.cardsPlayed == 2 && !ruffed && (holdsTop(fourths, winner) || fourthTrumps);
   if (opponentWins || fourthBeats) {
     const SuitMask ruffs = ruffed ? ranksAbove(winner) : ALL_RANKS;
-    const SuitMask fourthTrumps =
-        trick.cardsPlayed == 2 && !fourths ? cardsHeld(position, next, 0) : 0;
     const auto ruff = [&](SuitMask card) {
       return tryCard(card, 0, groups[0], side, targets, afterTrump(trick, mover, card), next,
                      irrelevant);
     };
     if (fourthTrumps && ruffsAgainstOverruff(groups[0].tops, ruffs, fourthTrumps, ruff))
       return side;
-    while (const SuitMask candidates = groups[0].tops & ruffs)
-      if (ruff(lowestBit(candidates))) return side;
+    if (opponentWins || !fourthTrumps)
+      while (const SuitMask candidates = groups[0].tops & ruffs)
+        if (ruff(lowestBit(candidates))) return side;
   }
   // Past the ruffs, only losing cards are left when the opponents need just this trick.
   if (opponentsNeedThis) {
@@ -568,7 +598,9 @@ template <unsigned HOOKS>
 int TargetSearch<HOOKS>::discardPriority(Seat mover, int suit, bool trumps) const {
   // The longest suit first: a long suit spares the guards and winners of the short ones. A
   // suit that partner is void in counts one card longer, as its cards serve only the mover,
-  // and so does one where an opponent can beat every card of the mover's. A bare master, a
+  // and so does one where an opponent can beat every card of the mover's; in a hand with trumps
+  // one where the opponents together can counts four longer, as its cards take no trick and
+  // the trumps stop the suit. A bare master, a
   // trick unless ruffed, counts two cards shorter; in a hand with trumps any other singleton
   // comes first, its discard leaving a void to ruff in, two or three cards below the master
   // count one longer and any other suit headed by the master one shorter. In notrump three
@@ -581,7 +613,9 @@ int TargetSearch<HOOKS>::discardPriority(Seat mover, int suit, bool trumps) cons
   const int opponentLength = std::max(suitLength(handLengths, nextSeat(mover), suit),
                                       suitLength(handLengths, nextSeat(partnerOf(mover)), suit));
   int priority = length + (partnerLength ? 0 : 1);
-  if (opponentBeatsEveryCard(position, mover, suit, mine, length)) ++priority;
+  if (trumps ? opponentsBeatEveryCard(position, mover, suit, mine, length)
+             : opponentBeatsEveryCard(position, mover, suit, mine, length))
+    priority += trumps ? 4 : 1;
   const bool master = holdsTop(mine, position.inPlay[suit] & ~mine);
   if (length == 1 && master)
     priority -= 2;
@@ -599,7 +633,13 @@ int TargetSearch<HOOKS>::discardPriority(Seat mover, int suit, bool trumps) cons
   if (!position.trumpsActive && !master && opponentLength > 0 && length >= opponentLength &&
       partnerLength < opponentLength)
     ++priority;
-  return priority;
+  if (!trumps) return priority;
+  // In a hand with trumps a suit that partner can ruff counts one longer still, and between
+  // equals one that partner holds fewer cards of, but some, comes later: the mover's cards
+  // are the side's length there.
+  if (!partnerLength && cardsHeld(position, partnerOf(mover), 0)) ++priority;
+  const bool sidesLength = partnerLength && partnerLength < length;
+  return 2 * priority + (sidesLength ? 0 : 1);
 }
 
 template <unsigned HOOKS>
