@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/search_types.h"
@@ -15,13 +16,17 @@ namespace tricklet {
 
 class FailedProofs {
  public:
-  // The position's key: 13 bits per suit's cards in play, the leader, the target of the
-  // leader's side (which with the cards gives the other side's), the strain and whether it
-  // has trumps. Never 0, as a target is at least 1.
+  // The position's key: the four suits' cards in play, each in 13 bits of its own, with
+  // the leader, the target of the leader's side (which with the cards gives the other
+  // side's), the strain and whether it has trumps in the bits between. Built from two
+  // 64-bit loads of the cards, the hottest part of a look here. Never 0, as a target is at
+  // least 1.
   static std::uint64_t keyOf(const SearchPosition& position, Seat leader, int target) {
-    return std::uint64_t{position.inPlay[0]} | std::uint64_t{position.inPlay[1]} << 13 |
-           std::uint64_t{position.inPlay[2]} << 26 | std::uint64_t{position.inPlay[3]} << 39 |
-           std::uint64_t(leader) << 52 | std::uint64_t(target) << 54 |
+    static_assert(sizeof position.inPlay == 2 * sizeof(std::uint64_t));
+    std::uint64_t pairs[2];
+    std::memcpy(pairs, position.inPlay, sizeof pairs);
+    // Suits in bits 0..12, 13..25, 32..44 and 45..57 in either byte order.
+    return pairs[0] | pairs[1] << 13 | std::uint64_t(leader) << 26 | std::uint64_t(target) << 28 |
            std::uint64_t(position.strainIndex) << 58 | std::uint64_t(position.trumpsActive) << 61;
   }
 
