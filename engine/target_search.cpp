@@ -40,7 +40,7 @@ class TargetSearch {
  public:
   explicit TargetSearch(Engine& engine)
       : engine(engine), position(engine.position), handLengths(lengthSignature(position)) {
-    if (engine.compression.useHoldings(position)) engine.failedProofs.forget();
+    engine.failedProofs.useFor(engine.compression.useHoldings(position), position.strainIndex);
     for (Seat seat = 0; seat < 4; ++seat) dealt[seat] = dealtLanes(position, seat);
   }
 
