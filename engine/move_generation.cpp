@@ -128,7 +128,7 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
     // A master on our side comes first, best in partner's hand as an entry (the leader's own
     // counts more for the side needing few tricks), and before an opponent with trumps runs
     // out of the suit; else partner's ruff. A suit an opponent can ruff comes after every
-    // other. The side needing many tricks leads a singleton early to ruff the next round.
+    // other. The leader with trumps leads a singleton early to ruff the next round.
     score[suit] = 50;
     const LengthsFromLeader length = lengthsFromLeader(lengths, leader, suit);
     const auto voidWithTrumps = [&](FromLeader k) { return length[k] == 0 && trumps[k] > 0; };
@@ -146,6 +146,10 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
         return trumps[k] > 0 && length[k] > 1 && length[k] < masters;
       };
       if (ruffsLastMaster(LEFT_HAND) || ruffsLastMaster(RIGHT_HAND)) score[suit] += 1;
+      // A side that needs few tricks takes first those of a suit whose masters outlast both
+      // opponents' cards of it: every round of it is ours.
+      if (!needMost && theirs && masters >= std::max(length[LEFT_HAND], length[RIGHT_HAND]))
+        score[suit] += 5;
       // A side that needs few tricks and holds the master trump draws trumps first: its side
       // winners keep, the more surely when an opponent with trumps is short enough to ruff one.
       if (!needMost && ourTopTrump) {
@@ -163,17 +167,29 @@ SuitOrder rankTrumpLeadSuits(const SearchPosition& position, LengthSignature len
     if (voidWithTrumps(LEFT_HAND) || voidWithTrumps(RIGHT_HAND)) score[suit] -= 15;
     // A suit only our side holds keeps its winners for later, as in notrump.
     if (length[LEFT_HAND] == 0 && length[RIGHT_HAND] == 0) score[suit] -= 8;
-    if (needMost && lastCardWithTrumps(LEADER)) score[suit] += 2;
+    if (lastCardWithTrumps(LEADER)) score[suit] += 2;
     // Where the top cards sit: the leader's second-best card in front of the right-hand
     // opponent's master is at risk; partner playing after the left-hand opponent, when the
-    // two hold the two best cards, is well placed; and the leader's second-best card with our
-    // third-best under an opponent's master drives it out and sets up a winner.
+    // two hold the two best cards, is well placed, the more so with the master; and the
+    // leader's second-best card with our third-best under an opponent's master drives it out
+    // and sets up a winner.
     int holder[3];
     topCardHolders(position, leader, suit, holder);
     if (holder[0] == RIGHT_HAND && holder[1] == LEADER) score[suit] -= 2;
     if ((holder[0] == PARTNER && holder[1] == LEFT_HAND) ||
         (holder[0] == LEFT_HAND && holder[1] == PARTNER))
       score[suit] += needMost ? 5 : 3;
+    if (holder[0] == PARTNER && holder[1] == LEFT_HAND) score[suit] += 2;
+    // The leader's master: with partner's second-best the suit runs; cashing it promotes the
+    // right-hand opponent's second-best card, which plays last to the trick, and a side that
+    // needs most of the tricks, or whose partner is longer, would rather keep it for later;
+    // a side that needs few cashes it before the left-hand opponent's second-best card.
+    if (holder[0] == LEADER) {
+      if (holder[1] == PARTNER) score[suit] += 2;
+      if (holder[1] == RIGHT_HAND && (needMost || length[LEADER] < length[PARTNER]))
+        score[suit] -= 2;
+      if (holder[1] == LEFT_HAND && !needMost) score[suit] += 2;
+    }
     const bool theirMaster = holder[0] == LEFT_HAND || holder[0] == RIGHT_HAND;
     if (theirMaster && holder[1] == LEADER && (holder[2] == LEADER || holder[2] == PARTNER))
       score[suit] += 2;

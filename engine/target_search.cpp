@@ -8,6 +8,7 @@
 #include "engine/move_generation.h"
 #include "engine/quick_tricks.h"
 #include "engine/rank_compression.h"
+#include "engine/won_leads.h"
 
 namespace tricklet {
 
@@ -40,7 +41,9 @@ class TargetSearch {
  public:
   explicit TargetSearch(Engine& engine)
       : engine(engine), position(engine.position), handLengths(lengthSignature(position)) {
-    engine.failedProofs.useFor(engine.compression.useHoldings(position), position.strainIndex);
+    const bool newHoldings = engine.compression.useHoldings(position);
+    engine.failedProofs.useFor(newHoldings, position.strainIndex);
+    if (newHoldings) engine.wonLeads.forget();
     for (Seat seat = 0; seat < 4; ++seat) dealt[seat] = dealtLanes(position, seat);
   }
 
@@ -153,29 +156,47 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
     if (known >= 0) return known;
   }
 
-  // 4. Leads: one card of every suit first, then the rest from the highest down, a suit at a
-  // time in turn.
+  // 4. Leads: one card of every suit first, the suit that last won in positions like this
+  // leading, then the rest from the highest down, a suit at a time in turn.
   SuitGroups groups[4];
   findGroupsAllSuits(position, dealt[leader], 0, groups);
-  const SuitOrder order =
+  SuitOrder order =
       rankLeadSuits(position, signature, leader, targets[side], ownLastLead, partnersLastLead);
+  const std::uint64_t wonKey = WonLeads::keyOf(position.strainIndex, leader, signature,
+                                               targets[side], ownLastLead, partnersLastLead);
+  const WonLead won = engine.wonLeads.find(wonKey);
+  if (won.suit >= 0) {
+    const auto at = std::find(order.begin(), order.end(), won.suit);
+    std::rotate(order.begin(), at, at + 1);
+  }
+  const auto lead = [&](SuitMask card, int suit, LeadCardKind kind) {
+    if (!tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature, node))
+      return false;
+    engine.wonLeads.remember(wonKey, suit, kind);
+    return true;
+  };
   for (int suit : order) {
     const SuitMask tops = groups[suit].tops;
     if (!tops) continue;
-    const SuitMask card = position.trumpsActive
-                              ? firstTrumpContractLead(position, suit, leader, tops)
-                              : firstNotrumpLead(position, suit, leader, tops);
-    if (tryLead(card, suit, groups[suit], leader, targets, irrelevant, signature, node))
-      return side;
+    const LeadCardKind kind = suit == won.suit ? won.kind : FIRST_LEAD_CARD;
+    const SuitMask first = position.trumpsActive
+                               ? firstTrumpContractLead(position, suit, leader, tops)
+                               : firstNotrumpLead(position, suit, leader, tops);
+    const SuitMask others = tops & ~first;
+    const SuitMask card = kind == HIGHEST_LEAD_CARD          ? highestBit(tops)
+                          : kind == LOWEST_LEAD_CARD         ? lowestBit(tops)
+                          : kind == NEXT_LEAD_CARD && others ? highestBit(others)
+                                                             : first;
+    if (lead(card, suit, kind)) return side;
   }
   for (bool any = true; any;) {
     any = false;
     for (int suit : order) {
       if (!groups[suit].tops) continue;
       any = true;
-      if (tryLead(highestBit(groups[suit].tops), suit, groups[suit], leader, targets, irrelevant,
-                  signature, node))
-        return side;
+      const SuitMask card = highestBit(groups[suit].tops);
+      const bool highest = card == highestBit(cardsHeld(position, leader, suit));
+      if (lead(card, suit, highest ? HIGHEST_LEAD_CARD : NEXT_LEAD_CARD)) return side;
     }
   }
 

@@ -189,7 +189,7 @@ TEST(TopsSequence, TheNextCardInPlayBelowTheHighestIsTheSeats) {
 TEST(RankLeadSuits, TrumpScores) {
   // The opponents hold no trumps: trumps score 0 and come last; partner's ruff counts for
   // clubs (51), hearts and diamonds score 50.
-  EXPECT_EQ(leadOrder(positionFromHands("AK.2.2.", ".3.3.5", "Q.4.4.", ".5.5.3", true), WEST),
+  EXPECT_EQ(leadOrder(positionFromHands("AK.32.32.", ".4.4.5", "Q.5.5.", ".6.6.4", true), WEST),
             (SuitOrder{3, 1, 2, 0}));
   // Partner has no trumps and the leader is as long as South: trumps score 100 when West
   // needs every trick left, else 40, after hearts and diamonds (West holds no clubs). When North is
@@ -215,8 +215,9 @@ TEST(RankLeadSuits, TrumpScores) {
             (SuitOrder{1, 2, 3, 0}));
   // With partner's one trump 51 over our master trump; 50 under South's, which ties the plain
   // suits and goes after them for our three trumps.
-  EXPECT_EQ(leadOrder(positionFromHands("A2.2.2.2", "3.3.3.3", "5.4.4.4", "4.5.5.5", true), WEST),
-            (SuitOrder{0, 1, 2, 3}));
+  EXPECT_EQ(
+      leadOrder(positionFromHands("A2.32.32.32", "3.4.4.4", "5.5.5.5", "4.6.6.6", true), WEST),
+      (SuitOrder{0, 1, 2, 3}));
   EXPECT_EQ(leadOrder(positionFromHands("42.2.2.2", "3.3.3.3", "5.4.4.4", "A.5.5.5", true), WEST),
             (SuitOrder{1, 2, 3, 0}));
 }
@@ -226,17 +227,19 @@ TEST(RankLeadSuits, TrumpTiming) {
   // opponent is down to his last card of it with trumps left.
   EXPECT_EQ(leadOrder(positionFromHands("2.A2.A2.3", "4.K3.K.4", "3.4.3.5", ".65.4.7", true), WEST),
             (SuitOrder{2, 1, 3, 0}));
-  // Needing few tricks, with the master trump West draws trumps (53) before his hearts (54 - 3
-  // = 51); under North's master trump (52) he cashes the hearts first.
+  // Needing few tricks, with the master trump West draws trumps (53) before his hearts (54 + 2
+  // for North's king - 3 = 53, a tie that goes to the lower suit); under North's master trump
+  // (52) he cashes the hearts (56) first, and leads his diamond singleton (52, where our side
+  // holds fewer cards) before trumps too.
   EXPECT_EQ(leadOrder(positionFromHands("A.A2.2", "3.K3.3", "54.4.4", "6.65.5", true), WEST),
             (SuitOrder{0, 1, 2, 3}));
   EXPECT_EQ(leadOrder(positionFromHands("3.A2.2", "A.K3.3", "54.4.4", "6.65.5", true), WEST),
-            (SuitOrder{1, 0, 2, 3}));
-  // Only the side needing most of the tricks leads its singleton first, for a ruff next
-  // round; partner's two clubs make our side as long in clubs as in the other suits.
+            (SuitOrder{1, 2, 0, 3}));
+  // The leader with trumps leads his singleton first, for a ruff next round, whatever his
+  // side needs; partner's two clubs make our side as long in clubs as in the other suits.
   const SearchPosition singleton =
       positionFromHands("AK.32.54.2", "Q.A.A.A", "J.K.K.K3", "T.Q.Q.Q", true);
-  EXPECT_EQ(leadOrder(singleton, WEST, 1), (SuitOrder{1, 2, 3, 0}));
+  EXPECT_EQ(leadOrder(singleton, WEST, 1), (SuitOrder{3, 1, 2, 0}));
   EXPECT_EQ(leadOrder(singleton, WEST, 5), (SuitOrder{3, 1, 2, 0}));
 }
 
@@ -250,7 +253,7 @@ TEST(RankLeadSuits, TrumpTopCards) {
   EXPECT_EQ(leadOrder(positionFromHands("2.2.2.2", "3.A3.3.A3", "4.K4..4", ".5.4.5", true), WEST),
             (SuitOrder{1, 2, 3, 0}));
   // West's KQ under North's ace: clubs (52) before the plain suits.
-  EXPECT_EQ(leadOrder(positionFromHands("2.2.2.KQ", "3.3.3.A3", "4.4.4.4", ".5.5.5", true), WEST),
+  EXPECT_EQ(leadOrder(positionFromHands(".2.2.KQ", "3.3.3.A3", "4.4.4.4", ".5.5.5", true), WEST),
             (SuitOrder{3, 1, 2, 0}));
   // Every trump a singleton, South's the top one: trumps score 50 like the side suits, and
   // needing every trick West draws them first (51), before the longer hearts and diamonds.
@@ -265,10 +268,23 @@ TEST(RankLeadSuits, TrumpTopCards) {
   EXPECT_TRUE(threatened[0] == 1 && threatened[1] == 2);
 }
 
+TEST(RankLeadSuits, TrumpMastersBySecondBestAndLength) {
+  // Nobody holds trumps, so they come last and clubs (50) after West's masters. Needing most
+  // of the tricks, West's ace with partner's king (52 + 2) goes before his ace over North's
+  // king (52), which would go first on the lower suit.
+  EXPECT_EQ(leadOrder(positionFromHands(".A2.A2.2", ".K4.4.3", ".3.K.4", ".5.5.5", true), WEST, 5),
+            (SuitOrder{2, 1, 3, 0}));
+  // Needing few, West cashes his ace over North's king (54 + 2) after his AK, which outlast
+  // both opponents' hearts (54 + 5).
+  EXPECT_EQ(leadOrder(positionFromHands(".AK.A2.2", ".3.K3.3", ".5.5.4", ".4.4.5", true), WEST),
+            (SuitOrder{1, 2, 3, 0}));
+}
+
 TEST(RankLeadSuits, TrumpTieBreaksAndTheSuitJustWon) {
   // Every side suit scores 50 and trumps 49; the suit West led to the trick he has just won
   // gains 2, the suit East led to it 1; in notrump nothing.
-  const SearchPosition even = positionFromHands("A.2.2.2", "3.3.3.3", "54.4.4.4", ".5.5.5", true);
+  const SearchPosition even =
+      positionFromHands("A.32.32.32", "3.4.4.4", "654.5.5.5", ".6.6.6", true);
   EXPECT_EQ(leadOrder(even, WEST), (SuitOrder{1, 2, 3, 0}));
   EXPECT_EQ(leadOrder(even, WEST, 1, 3), (SuitOrder{3, 1, 2, 0}));
   EXPECT_EQ(leadOrder(even, WEST, 1, 0), (SuitOrder{0, 1, 2, 3}));
