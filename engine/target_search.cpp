@@ -61,10 +61,9 @@ class TargetSearch {
  public:
   explicit TargetSearch(Engine& engine)
       : engine(engine), position(engine.position), handLengths(lengthSignature(position)) {
-    if (engine.compression.useHoldings(position)) {
-      engine.failedProofs.forget();
-      engine.wonLeads.forget();
-    }
+    const bool newHoldings = engine.compression.useHoldings(position);
+    engine.failedProofs.useFor(newHoldings, position.strainIndex);
+    if (newHoldings) engine.wonLeads.forget();
     for (Seat seat = 0; seat < 4; ++seat) dealt[seat] = dealtLanes(position, seat);
   }
 
