@@ -325,7 +325,7 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
   const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
   const SuitMask lowestRuff = position.trumpsActive ? lowestBit(groups[0].tops) : 0;
   const SuitMask ruffOverThird =
-      position.trumpsActive ? lowestBit(groups[0].tops & ranksAbove(highestBit(thirdTrumps))) : 0;
+      thirdTrumps ? lowestBit(groups[0].tops & ranksAbove(highestBit(thirdTrumps))) : lowestRuff;
   const unsigned layout = (thirds ? 1u : 0u) | (thirdTrumps ? 2u : 0u) |
                           (holdsTop(fourths, thirds | leadCard) ? 4u : 0u) | (fourths ? 8u : 0u);
   const std::uint64_t wonKey = WonSecondCards::keyOf(position.strainIndex, second, handLengths,
