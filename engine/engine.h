@@ -12,6 +12,7 @@
 #include "engine/search_types.h"
 #include "engine/transposition_table.h"
 #include "engine/won_leads.h"
+#include "engine/won_second_cards.h"
 
 namespace tricklet {
 
@@ -34,8 +35,9 @@ struct Engine {
   EngineInput input{};
   TranspositionTable table;
   CompressionCache compression;
-  FailedProofs failedProofs;  // valid for the holdings of compression
-  WonLeads wonLeads;          // the same
+  FailedProofs failedProofs;      // valid for the holdings of compression
+  WonLeads wonLeads;              // the same
+  WonSecondCards wonSecondCards;  // the same
 
   // Cross-thread control flags; the search polls stopRequested without a lock.
   std::atomic<int> stopRequested{0};

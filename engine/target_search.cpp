@@ -9,6 +9,7 @@
 #include "engine/quick_tricks.h"
 #include "engine/rank_compression.h"
 #include "engine/won_leads.h"
+#include "engine/won_second_cards.h"
 
 namespace tricklet {
 
@@ -56,6 +57,29 @@ bool ruffsAgainstOverruff(const SuitMask& tops, SuitMask ruffs, SuitMask overruf
   return false;
 }
 
+// The second hand's card of a SecondCardKind when it follows suit: tops are its candidates,
+// thirds the third hand's cards of the suit.
+SuitMask followingCard(int kind, SuitMask tops, SuitMask leadCard, SuitMask thirds) {
+  switch (kind) {
+    case LOWEST_SECOND_CARD:
+      return lowestBit(tops);
+    case CHEAPEST_SECOND_CARD:
+      return lowestBit(tops & ranksAbove(leadCard));
+    case COVER_SECOND_CARD:
+      return lowestBit(tops & ranksAbove(highestBit(thirds | leadCard)));
+    default:
+      return highestBit(tops);
+  }
+}
+
+// How a lead stands to the cards after it, which decides between ducking and winning: the
+// key of the second hand's won cards when it follows suit. Whether he can beat the lead,
+// whether the third hand can beat his cheapest winner, and whether partner tops both.
+unsigned followingLayout(SuitMask leadCard, SuitMask cheapest, SuitMask thirds, SuitMask fourths) {
+  return (cheapest ? 1u : 0u) | (holdsTop(thirds, cheapest) ? 2u : 0u) |
+         (holdsTop(fourths, thirds | leadCard) ? 4u : 0u);
+}
+
 template <unsigned HOOKS>
 class TargetSearch {
  public:
@@ -63,7 +87,10 @@ class TargetSearch {
       : engine(engine), position(engine.position), handLengths(lengthSignature(position)) {
     const bool newHoldings = engine.compression.useHoldings(position);
     engine.failedProofs.useFor(newHoldings, position.strainIndex);
-    if (newHoldings) engine.wonLeads.forget();
+    if (newHoldings) {
+      engine.wonLeads.forget();
+      engine.wonSecondCards.forget();
+    }
     for (Seat seat = 0; seat < 4; ++seat) dealt[seat] = dealtLanes(position, seat);
   }
 
@@ -88,6 +115,9 @@ class TargetSearch {
   // target.
   bool secondHandAnswers(SuitMask leadCard, int suit, Seat leader, const Targets& targets,
                          IrrelevantRanks& sub);
+  // A void second hand's ruffs and discards in a trump contract.
+  bool secondHandRuffsOrDiscards(SuitGroups groups[4], const SearchTrick& led,
+                                 const Targets& targets, IrrelevantRanks& sub);
   // The second hand's cards when it follows suit to the lead.
   bool secondHandFollows(const SearchTrick& led, Seat second, const Targets& targets,
                          IrrelevantRanks& irrelevant);
@@ -127,6 +157,10 @@ class TargetSearch {
   // all, and counting them there costs more than the updates.
   LengthSignature handLengths;
   std::uint64_t dealt[4];  // [seat] dealtLanes
+  // The card and suit of the last try that reached its side's target, at any depth: read right
+  // after a try that succeeded, that try's card.
+  SuitMask wonCard = 0;
+  int wonSuit = 0;
 };
 
 template <unsigned HOOKS>
@@ -285,8 +319,54 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
 
   SuitGroups groups[4];
   findGroupsAllSuits(position, dealt[second], 0, groups);
+  // The card that won here last where the usual order's first card failed comes first; a
+  // failure leaves the candidates, so the usual order does not try it again.
+  const SuitMask thirds = cardsHeld(position, third, suit);
+  const SuitMask thirdTrumps = position.trumpsActive ? cardsHeld(position, third, 0) : 0;
+  const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
+  const SuitMask lowestRuff = position.trumpsActive ? lowestBit(groups[0].tops) : 0;
+  const SuitMask ruffOverThird =
+      thirdTrumps ? lowestBit(groups[0].tops & ranksAbove(highestBit(thirdTrumps))) : lowestRuff;
+  const unsigned layout = (thirds ? 1u : 0u) | (thirdTrumps ? 2u : 0u) |
+                          (holdsTop(fourths, thirds | leadCard) ? 4u : 0u) | (fourths ? 8u : 0u);
+  const std::uint64_t wonKey = WonSecondCards::keyOf(position.strainIndex, second, handLengths,
+                                                     targets[side], suit, true, layout);
+  const SuitMask tops[4] = {groups[0].tops, groups[1].tops, groups[2].tops, groups[3].tops};
+  if (const int kind = engine.wonSecondCards.find(wonKey); kind >= 0) {
+    const int from = kind >= DISCARD_OF_SUIT ? kind - DISCARD_OF_SUIT : 0;
+    const SuitMask card = kind >= DISCARD_OF_SUIT ? lowestBit(groups[from].tops)
+                          : kind == LOWEST_RUFF   ? lowestRuff
+                                                  : ruffOverThird;
+    const bool ruffs = position.trumpsActive && from == 0;
+    if (card && tryCard(card, from, groups[from], side, targets,
+                        ruffs ? afterTrump(led, second, card) : afterDiscard(led), third, sub))
+      return true;
+  }
+  const auto remembered = [&](bool won) {
+    const bool failedFirst = tops[0] != groups[0].tops || tops[1] != groups[1].tops ||
+                             tops[2] != groups[2].tops || tops[3] != groups[3].tops;
+    if (!won || !failedFirst) return won;
+    if (!position.trumpsActive || wonSuit != 0)
+      engine.wonSecondCards.remember(wonKey, DISCARD_OF_SUIT + wonSuit);
+    else if (wonCard == lowestRuff)
+      engine.wonSecondCards.remember(wonKey, LOWEST_RUFF);
+    else if (wonCard == ruffOverThird)
+      engine.wonSecondCards.remember(wonKey, RUFF_OVER_THIRD);
+    return true;
+  };
   if (!position.trumpsActive)
-    return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
+    return remembered(tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub));
+  return remembered(secondHandRuffsOrDiscards(groups, led, targets, sub));
+}
+
+template <unsigned HOOKS>
+bool TargetSearch<HOOKS>::secondHandRuffsOrDiscards(SuitGroups groups[4], const SearchTrick& led,
+                                                    const Targets& targets, IrrelevantRanks& sub) {
+  const int suit = led.ledSuit;
+  const SuitMask leadCard = led.winningRankBit;
+  const Seat second = nextSeat(led.winningSeat);
+  const Seat third = nextSeat(second);
+  const Side side = sideOf(second);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
   // his: they are worth more later, so the lowest card of each suit comes before the ruffs.
@@ -331,20 +411,42 @@ bool TargetSearch<HOOKS>::secondHandFollows(const SearchTrick& led, Seat second,
   const Seat third = nextSeat(second);
   const Side side = sideOf(second);
   SuitGroups groups = findGroups(position, suit, second, leadCard);
+  const SuitMask thirds = cardsHeld(position, third, suit);
+  const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
+  const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
+  // The card that won here last where the usual order's first card failed comes first. Alike
+  // are leads that stand alike to the cards of the second hand, the third hand and partner.
+  // With one candidate there is nothing to order.
+  const SuitMask tops = groups.tops;
+  const std::uint64_t wonKey =
+      clearLowestBit(tops)
+          ? WonSecondCards::keyOf(position.strainIndex, second, handLengths, targets[side], suit,
+                                  false, followingLayout(leadCard, cheapest, thirds, fourths))
+          : 0;
   const auto play = [&](SuitMask card) {
-    return tryCard(card, suit, groups, side, targets, afterFollowing(led, second, card), third,
-                   irrelevant);
+    // A card tried already, or one that fails like a card that has, is not tried again.
+    if (!(card & groups.tops)) return false;
+    if (!tryCard(card, suit, groups, side, targets, afterFollowing(led, second, card), third,
+                 irrelevant))
+      return false;
+    if (groups.tops != tops) {
+      int kind = LOWEST_SECOND_CARD;
+      while (kind < TOP_SECOND_CARD && followingCard(kind, tops, leadCard, thirds) != card) ++kind;
+      engine.wonSecondCards.remember(wonKey, kind);
+    }
+    return true;
   };
+  if (wonKey) {
+    const int kind = engine.wonSecondCards.find(wonKey);
+    if (kind >= 0 && play(followingCard(kind, tops, leadCard, thirds))) return true;
+  }
   // 1. Win cheaply, unless the third hand can beat that card: then a card above all of the
   // third hand's wins when partner cannot take the trick; else the ducks come first. They
   // also come first when the trick is partner's anyway: the third hand can only discard and
   // partner beats the lead, or partner holds two cards above the lead and the third hand's,
   // or no other cards.
-  const SuitMask thirds = cardsHeld(position, third, suit);
-  const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
   const bool leaderShort = !clearLowestBit(cardsHeld(position, led.winningSeat, suit));
   const bool thirdHasChoice = clearLowestBit(thirds) != 0;
-  const SuitMask cheapest = lowestBit(groups.tops & ranksAbove(leadCard));
   const bool trumpSuit = position.trumpsActive && suit == 0;
   // Our cheapest winner heads a sequence of ours, and the third hand holds one card above it
   // and others: splitting the sequence draws that card and sets up the next one.
@@ -669,6 +771,8 @@ bool TargetSearch<HOOKS>::tryCard(SuitMask card, int suit, SuitGroups& groups, S
   returnToLengths(handLengths, mover, suit);
   if (result == side) {
     irrelevant = sub;
+    wonCard = card;
+    wonSuit = suit;
     return true;
   }
   pruneAfterFailure(card, suit, groups, sub, irrelevant);
