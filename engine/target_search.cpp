@@ -8,6 +8,7 @@
 #include "engine/move_generation.h"
 #include "engine/quick_tricks.h"
 #include "engine/rank_compression.h"
+#include "engine/won_follows.h"
 #include "engine/won_leads.h"
 
 namespace tricklet {
@@ -63,7 +64,10 @@ class TargetSearch {
       : engine(engine), position(engine.position), handLengths(lengthSignature(position)) {
     const bool newHoldings = engine.compression.useHoldings(position);
     engine.failedProofs.useFor(newHoldings, position.strainIndex);
-    if (newHoldings) engine.wonLeads.forget();
+    if (newHoldings) {
+      engine.wonLeads.forget();
+      engine.wonFollows.forget();
+    }
     for (Seat seat = 0; seat < 4; ++seat) dealt[seat] = dealtLanes(position, seat);
   }
 
@@ -106,10 +110,10 @@ class TargetSearch {
   // trumps: mover holds trumps in a trump contract.
   int discardPriority(Seat mover, int suit, bool trumps) const;
   // Discards from suits firstSuit..3, the mover being the seat before next; lowestOnly: only
-  // the lowest card of each suit.
+  // the lowest card of each suit; wonKey: the key of WonFollows, or 0.
   bool tryDiscards(SuitGroups groups[4], int firstSuit, Side side, const Targets& targets,
                    const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant,
-                   bool lowestOnly = false);
+                   bool lowestOnly = false, std::uint64_t wonKey = 0);
   void storeInTable(TtNode* node, const IrrelevantRanks& irrelevant, LengthSignature signature,
                     Seat leader, int value, Side side);
 
@@ -495,9 +499,13 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   const bool ruffed = trick.trumpsInTrick > 0;
   SuitGroups groups[4];
   findGroupsAllSuits(position, dealt[mover], ruffed ? winner : 0, groups);
+  const std::uint64_t wonKey =
+      WonFollows::keyOf(position.strainIndex, mover, trick, targets[side], handLengths);
   if (!position.trumpsActive)
-    return tryDiscards(groups, 0, side, targets, afterDiscard(trick), next, irrelevant) ? side
-                                                                                        : 1 - side;
+    return tryDiscards(groups, 0, side, targets, afterDiscard(trick), next, irrelevant, false,
+                       wonKey)
+               ? side
+               : 1 - side;
   // 3a. Ruff or overruff the opponents' winner, or partner's card that the fourth hand beats
   // or can ruff; when the fourth hand can overruff, two ruffs come first. Against his ruff of
   // partner's card only those ruffs, which top his trumps or draw his best, come before the
@@ -527,7 +535,8 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
     return 1 - side;
   }
   // 3b. Discards.
-  if (tryDiscards(groups, 1, side, targets, afterDiscard(trick), next, irrelevant)) return side;
+  if (tryDiscards(groups, 1, side, targets, afterDiscard(trick), next, irrelevant, false, wonKey))
+    return side;
   // 3c. Underruffs.
   if (ruffed) {
     while (const SuitMask candidates = groups[0].tops & ranksBelow(winner)) {
@@ -550,7 +559,8 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
 template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side side,
                                       const Targets& targets, const SearchTrick& trickAfter,
-                                      Seat next, IrrelevantRanks& irrelevant, bool lowestOnly) {
+                                      Seat next, IrrelevantRanks& irrelevant, bool lowestOnly,
+                                      std::uint64_t wonKey) {
   // First the lowest card of each suit, in order of discardPriority; ties keep the lower
   // suit first.
   const Seat mover = partnerOf(nextSeat(next));
@@ -570,11 +580,21 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
       order[at] = suit;
     }
   }
+  // The suit whose discard last won in positions like this one goes first.
+  if (wonKey) {
+    const int won = engine.wonFollows.find(wonKey);
+    const auto at = std::find(order, order + suits, won);
+    if (at != order + suits) std::rotate(order, at, at + 1);
+  }
+  const auto discard = [&](SuitMask card, int suit) {
+    if (!tryCard(card, suit, groups[suit], side, targets, trickAfter, next, irrelevant))
+      return false;
+    if (wonKey) engine.wonFollows.remember(wonKey, suit);
+    return true;
+  };
   for (int k = 0; k < suits; ++k) {
     const int suit = order[k];
-    if (groups[suit].tops && tryCard(lowestBit(groups[suit].tops), suit, groups[suit], side,
-                                     targets, trickAfter, next, irrelevant))
-      return true;
+    if (groups[suit].tops && discard(lowestBit(groups[suit].tops), suit)) return true;
   }
   if (lowestOnly) return false;
   // Then rank by rank from the two upward; a failure only ever removes tops, so one pass
@@ -586,9 +606,7 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
     if (!candidates) return false;
     const SuitMask rank = lowestBit(candidates);
     for (int suit = firstSuit; suit < 4; ++suit)
-      if ((groups[suit].tops & rank) &&
-          tryCard(rank, suit, groups[suit], side, targets, trickAfter, next, irrelevant))
-        return true;
+      if ((groups[suit].tops & rank) && discard(rank, suit)) return true;
     from = ranksAbove(rank);
   }
 }
