@@ -288,8 +288,10 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
 
   SuitGroups groups[4];
   findGroupsAllSuits(position, dealt[second], 0, groups);
+  const std::uint64_t wonKey =
+      WonFollows::keyOf(position.strainIndex, second, led, targets[side], handLengths);
   if (!position.trumpsActive)
-    return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
+    return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub, false, wonKey);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
   // his: they are worth more later, so the lowest card of each suit comes before the ruffs.
@@ -312,7 +314,7 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
     return false;
   };
   const auto discards = [&](bool lowestOnly) {
-    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub, lowestOnly);
+    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub, lowestOnly, wonKey);
   };
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);

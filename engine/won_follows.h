@@ -1,8 +1,8 @@
-// The third or fourth hand's card that last took its side's target from positions like this
-// one, tried first. Which suit a void hand throws depends on the deal far more than on the
-// cards left, so the choice that worked a few tricks ago mostly works again; as with the won
-// leads, positions are alike by the mover's and partner's lengths and the target, not by the
-// exact cards.
+// The suit whose discard last took the side's target from positions like this one, tried
+// first by a void hand. Which suit to throw depends on the deal far more than on the cards
+// left, so the choice that worked a few tricks ago mostly works again; as with the won leads,
+// positions are alike by the mover's and partner's lengths and the target, not by the exact
+// cards.
 #pragma once
 
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace tricklet {
 // the key, so a change of holdings clears it.
 class WonFollows {
  public:
-  // The strain, the mover, whether he plays third or fourth, the led suit, whether his side
+  // The strain, the mover, his place in the trick, the led suit, whether his side
   // wins the trick so far and whether it was ruffed, the target of his side, and his and
   // partner's lengths. Never 0.
   static std::uint64_t keyOf(int strainIndex, Seat mover, const SearchTrick& trick, int target,
@@ -26,9 +26,9 @@ class WonFollows {
     const std::uint64_t hands = lengths.seatLengths >> lengthShift(mover, 0) & 0xFFFF;
     const std::uint64_t partners = lengths.seatLengths >> lengthShift(partnerOf(mover), 0) & 0xFFFF;
     return 1 | std::uint64_t(mover) << 1 | std::uint64_t(strainIndex) << 3 |
-           std::uint64_t(trick.cardsPlayed == 3) << 6 | std::uint64_t(trick.ledSuit) << 7 |
-           std::uint64_t(ownWinner) << 9 | std::uint64_t(trick.trumpsInTrick > 0) << 10 |
-           std::uint64_t(target) << 11 | hands << 15 | partners << 31;
+           std::uint64_t(trick.cardsPlayed - 1) << 6 | std::uint64_t(trick.ledSuit) << 8 |
+           std::uint64_t(ownWinner) << 10 | std::uint64_t(trick.trumpsInTrick > 0) << 11 |
+           std::uint64_t(target) << 12 | hands << 16 | partners << 32;
   }
 
   int find(std::uint64_t key) const {

@@ -19,6 +19,8 @@ TEST(WonFollows, AnswerOnlyTheirOwnKey) {
   memory.remember(key, 3);
   EXPECT_EQ(memory.find(WonFollows::keyOf(1, EAST, trick, 2, otherOpponents)), 3);
 
+  SearchTrick second = trick;
+  second.cardsPlayed = 1;
   SearchTrick fourth = trick;
   fourth.cardsPlayed = 3;
   SearchTrick otherSuit = trick;
@@ -32,6 +34,7 @@ TEST(WonFollows, AnswerOnlyTheirOwnKey) {
   const std::uint64_t others[] = {WonFollows::keyOf(1, WEST, trick, 2, lengths),
                                   WonFollows::keyOf(0, EAST, trick, 2, lengths),
                                   WonFollows::keyOf(1, EAST, trick, 3, lengths),
+                                  WonFollows::keyOf(1, EAST, second, 2, lengths),
                                   WonFollows::keyOf(1, EAST, fourth, 2, lengths),
                                   WonFollows::keyOf(1, EAST, otherSuit, 2, lengths),
                                   WonFollows::keyOf(1, EAST, opponentWins, 2, lengths),
