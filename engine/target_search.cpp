@@ -110,10 +110,10 @@ class TargetSearch {
   // trumps: mover holds trumps in a trump contract.
   int discardPriority(Seat mover, int suit, bool trumps) const;
   // Discards from suits firstSuit..3, the mover being the seat before next; lowestOnly: only
-  // the lowest card of each suit; wonKey: the key of WonFollows, or 0.
+  // the lowest card of each suit.
   bool tryDiscards(SuitGroups groups[4], int firstSuit, Side side, const Targets& targets,
                    const SearchTrick& trickAfter, Seat next, IrrelevantRanks& irrelevant,
-                   bool lowestOnly = false, std::uint64_t wonKey = 0);
+                   bool lowestOnly = false);
   void storeInTable(TtNode* node, const IrrelevantRanks& irrelevant, LengthSignature signature,
                     Seat leader, int value, Side side);
 
@@ -288,10 +288,8 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
 
   SuitGroups groups[4];
   findGroupsAllSuits(position, dealt[second], 0, groups);
-  const std::uint64_t wonKey =
-      WonFollows::keyOf(position.strainIndex, second, led, targets[side], handLengths);
   if (!position.trumpsActive)
-    return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub, false, wonKey);
+    return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
   // 1. Ruffs, lowest first, and then the discards; but a trick that partner's card takes for
   // sure is better left to partner, and so is one that partner can ruff when our trumps top
   // his: they are worth more later, so the lowest card of each suit comes before the ruffs.
@@ -314,7 +312,7 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
     return false;
   };
   const auto discards = [&](bool lowestOnly) {
-    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub, lowestOnly, wonKey);
+    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub, lowestOnly);
   };
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);
@@ -501,13 +499,9 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
   const bool ruffed = trick.trumpsInTrick > 0;
   SuitGroups groups[4];
   findGroupsAllSuits(position, dealt[mover], ruffed ? winner : 0, groups);
-  const std::uint64_t wonKey =
-      WonFollows::keyOf(position.strainIndex, mover, trick, targets[side], handLengths);
   if (!position.trumpsActive)
-    return tryDiscards(groups, 0, side, targets, afterDiscard(trick), next, irrelevant, false,
-                       wonKey)
-               ? side
-               : 1 - side;
+    return tryDiscards(groups, 0, side, targets, afterDiscard(trick), next, irrelevant) ? side
+                                                                                        : 1 - side;
   // 3a. Ruff or overruff the opponents' winner, or partner's card that the fourth hand beats
   // or can ruff; when the fourth hand can overruff, two ruffs come first. Against his ruff of
   // partner's card only those ruffs, which top his trumps or draw his best, come before the
@@ -537,8 +531,7 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
     return 1 - side;
   }
   // 3b. Discards.
-  if (tryDiscards(groups, 1, side, targets, afterDiscard(trick), next, irrelevant, false, wonKey))
-    return side;
+  if (tryDiscards(groups, 1, side, targets, afterDiscard(trick), next, irrelevant)) return side;
   // 3c. Underruffs.
   if (ruffed) {
     while (const SuitMask candidates = groups[0].tops & ranksBelow(winner)) {
@@ -561,8 +554,7 @@ Side TargetSearch<HOOKS>::searchFollow(Targets targets, const SearchTrick& trick
 template <unsigned HOOKS>
 bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side side,
                                       const Targets& targets, const SearchTrick& trickAfter,
-                                      Seat next, IrrelevantRanks& irrelevant, bool lowestOnly,
-                                      std::uint64_t wonKey) {
+                                      Seat next, IrrelevantRanks& irrelevant, bool lowestOnly) {
   // First the lowest card of each suit, in order of discardPriority; ties keep the lower
   // suit first.
   const Seat mover = partnerOf(nextSeat(next));
@@ -582,10 +574,13 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
       order[at] = suit;
     }
   }
-  // The suit whose discard last won in positions like this one goes first.
+  // The suit whose discard last won in positions like this one goes first. The mover's
+  // lengths are in the key, so a key with a single suit to throw never needs it.
+  const std::uint64_t wonKey = suits > 1 ? WonFollows::keyOf(position.strainIndex, mover,
+                                                             trickAfter, targets[side], handLengths)
+                                         : 0;
   if (wonKey) {
-    const int won = engine.wonFollows.find(wonKey);
-    const auto at = std::find(order, order + suits, won);
+    const auto at = std::find(order, order + suits, engine.wonFollows.find(wonKey));
     if (at != order + suits) std::rotate(order, at, at + 1);
   }
   const auto discard = [&](SuitMask card, int suit) {

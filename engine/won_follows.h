@@ -17,16 +17,18 @@ namespace tricklet {
 // the key, so a change of holdings clears it.
 class WonFollows {
  public:
-  // The strain, the mover, his place in the trick, the led suit, whether his side
-  // wins the trick so far and whether it was ruffed, the target of his side, and his and
-  // partner's lengths. Never 0.
-  static std::uint64_t keyOf(int strainIndex, Seat mover, const SearchTrick& trick, int target,
+  // The strain, the mover, his place in the trick, the led suit, whether his side wins the
+  // trick so far and whether it was ruffed, the target of his side, and his and partner's
+  // lengths before the discard; trickAfter is the trick after it, a discard changing none of
+  // these but the cards played. Never 0.
+  static std::uint64_t keyOf(int strainIndex, Seat mover, const SearchTrick& trickAfter, int target,
                              LengthSignature lengths) {
+    const SearchTrick& trick = trickAfter;
     const bool ownWinner = sideOf(trick.winningSeat) == sideOf(mover);
     const std::uint64_t hands = lengths.seatLengths >> lengthShift(mover, 0) & 0xFFFF;
     const std::uint64_t partners = lengths.seatLengths >> lengthShift(partnerOf(mover), 0) & 0xFFFF;
     return 1 | std::uint64_t(mover) << 1 | std::uint64_t(strainIndex) << 3 |
-           std::uint64_t(trick.cardsPlayed - 1) << 6 | std::uint64_t(trick.ledSuit) << 8 |
+           std::uint64_t(trick.cardsPlayed - 2) << 6 | std::uint64_t(trick.ledSuit) << 8 |
            std::uint64_t(ownWinner) << 10 | std::uint64_t(trick.trumpsInTrick > 0) << 11 |
            std::uint64_t(target) << 12 | hands << 16 | partners << 32;
   }

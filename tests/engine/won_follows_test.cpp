@@ -5,8 +5,8 @@
 namespace tricklet::testing {
 namespace {
 
-// East plays third to West's heart lead, which West still wins.
-const SearchTrick THIRD_TO_PARTNERS_WINNER{2, 1, WEST, 1u << 10, 1, 0};
+// East has thrown third to West's heart lead, which West still wins.
+const SearchTrick THIRD_TO_PARTNERS_WINNER{3, 1, WEST, 1u << 10, 1, 0};
 
 TEST(WonFollows, AnswerOnlyTheirOwnKey) {
   WonFollows memory;
@@ -20,9 +20,9 @@ TEST(WonFollows, AnswerOnlyTheirOwnKey) {
   EXPECT_EQ(memory.find(WonFollows::keyOf(1, EAST, trick, 2, otherOpponents)), 3);
 
   SearchTrick second = trick;
-  second.cardsPlayed = 1;
+  second.cardsPlayed = 2;
   SearchTrick fourth = trick;
-  fourth.cardsPlayed = 3;
+  fourth.cardsPlayed = 4;
   SearchTrick otherSuit = trick;
   otherSuit.ledSuit = 2;
   SearchTrick opponentWins = trick;
@@ -50,7 +50,7 @@ TEST(WonFollows, KeepEverySuitUnderTheWidestKey) {
   // Every length field at its widest, a strain, seat and target at their highest.
   const LengthSignature lengths{~std::uint64_t{0}};
   SearchTrick trick = THIRD_TO_PARTNERS_WINNER;
-  trick.cardsPlayed = 3;
+  trick.cardsPlayed = 4;
   trick.ledSuit = 3;
   trick.winningSeat = SOUTH;
   trick.trumpsInTrick = 1;
