@@ -23,13 +23,12 @@ class WonFollows {
   // these but the cards played. Never 0.
   static std::uint64_t keyOf(int strainIndex, Seat mover, const SearchTrick& trickAfter, int target,
                              LengthSignature lengths) {
-    const SearchTrick& trick = trickAfter;
-    const bool ownWinner = sideOf(trick.winningSeat) == sideOf(mover);
+    const bool ownWinner = sideOf(trickAfter.winningSeat) == sideOf(mover);
     const std::uint64_t hands = lengths.seatLengths >> lengthShift(mover, 0) & 0xFFFF;
     const std::uint64_t partners = lengths.seatLengths >> lengthShift(partnerOf(mover), 0) & 0xFFFF;
     return 1 | std::uint64_t(mover) << 1 | std::uint64_t(strainIndex) << 3 |
-           std::uint64_t(trick.cardsPlayed - 2) << 6 | std::uint64_t(trick.ledSuit) << 8 |
-           std::uint64_t(ownWinner) << 10 | std::uint64_t(trick.trumpsInTrick > 0) << 11 |
+           std::uint64_t(trickAfter.cardsPlayed - 2) << 6 | std::uint64_t(trickAfter.ledSuit) << 8 |
+           std::uint64_t(ownWinner) << 10 | std::uint64_t(trickAfter.trumpsInTrick > 0) << 11 |
            std::uint64_t(target) << 12 | hands << 16 | partners << 32;
   }
 
