@@ -71,10 +71,10 @@ class TargetSearch {
     for (Seat seat = 0; seat < 4; ++seat) dealt[seat] = dealtLanes(position, seat);
   }
 
-  // ownLastLead, partnersLastLead: the suit leader, or his partner, led to the trick leader
-  // has just won, or -1.
+  // ownLastLead, partnersLastLead, opponentsLastLead: the suit leader, his partner or an
+  // opponent led to the trick leader has just won, or -1.
   Side searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant, int ownLastLead,
-                  int partnersLastLead);
+                  int partnersLastLead, int opponentsLastLead);
   Side searchFollow(Targets targets, const SearchTrick& trick, Seat mover,
                     IrrelevantRanks& irrelevant);
   Side afterCard(Targets targets, const SearchTrick& trick, Seat mover,
@@ -146,7 +146,7 @@ void TargetSearch<HOOKS>::storeInTable(TtNode* node, const IrrelevantRanks& irre
 
 template <unsigned HOOKS>
 Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRanks& irrelevant,
-                                     int ownLastLead, int partnersLastLead) {
+                                     int ownLastLead, int partnersLastLead, int opponentsLastLead) {
   assert(targets[0] >= 1 && targets[1] >= 1);
   assert(targets[0] + targets[1] == tricksLeft(position, 0) + 1);
   const Side side = sideOf(leader);
@@ -186,8 +186,9 @@ Side TargetSearch<HOOKS>::searchLead(Targets targets, Seat leader, IrrelevantRan
   findGroupsAllSuits(position, dealt[leader], 0, groups);
   SuitOrder order =
       rankLeadSuits(position, signature, leader, targets[side], ownLastLead, partnersLastLead);
-  const std::uint64_t wonKey = WonLeads::keyOf(position.strainIndex, leader, signature,
-                                               targets[side], ownLastLead, partnersLastLead);
+  const std::uint64_t wonKey =
+      WonLeads::keyOf(position.strainIndex, leader, signature, targets[side], ownLastLead,
+                      partnersLastLead, opponentsLastLead);
   const WonLead won = engine.wonLeads.find(wonKey);
   if (won.suit >= 0) {
     const auto at = std::find(order.begin(), order.end(), won.suit);
@@ -725,7 +726,8 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
     engine.compression.compressRanks(position, save);
     // mover, the seat after the fourth card, led the trick.
     result = searchLead(targets, winner, irrelevant, winner == mover ? trick.ledSuit : -1,
-                        partnerOf(winner) == mover ? trick.ledSuit : -1);
+                        partnerOf(winner) == mover ? trick.ledSuit : -1,
+                        sideOf(mover) != winnerSide ? trick.ledSuit : -1);
     expandIrrelevantRanks(position, irrelevant, save);
     // 4. The winning card must stay the highest of its suit played to the trick.
     markTrickWinner(trick, irrelevant);
@@ -739,7 +741,7 @@ Side TargetSearch<HOOKS>::afterCard(Targets targets, const SearchTrick& trick, S
 
 template <unsigned HOOKS>
 Side searchLead(Engine& engine, Targets targets, Seat leader, IrrelevantRanks& irrelevant) {
-  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant, -1, -1);
+  return TargetSearch<HOOKS>(engine).searchLead(targets, leader, irrelevant, -1, -1, -1);
 }
 
 template <unsigned HOOKS>

@@ -35,16 +35,18 @@ inline WonLead wonLeadOfField(unsigned field) {
 class WonLeads {
  public:
   // The strain, the leader, his and partner's lengths, the target of their side (which with
-  // the lengths gives the opponents'), and the suits the leader or partner led to the trick
-  // the leader has just won (-1 none), as that suit's continuation often differs. Never 0.
+  // the lengths gives the opponents'), and the suits the leader, partner or the opponents led
+  // to the trick the leader has just won (-1 none), as that suit's continuation often
+  // differs. Never 0.
   static std::uint64_t keyOf(int strainIndex, Seat leader, LengthSignature lengths, int target,
-                             int ownLastLead, int partnersLastLead) {
+                             int ownLastLead, int partnersLastLead, int opponentsLastLead) {
     const std::uint64_t hands = lengths.seatLengths >> lengthShift(leader, 0) & 0xFFFF;
     const std::uint64_t partners =
         lengths.seatLengths >> lengthShift(partnerOf(leader), 0) & 0xFFFF;
     return 1 | std::uint64_t(leader) << 1 | std::uint64_t(strainIndex) << 3 |
            std::uint64_t(target) << 6 | std::uint64_t(ownLastLead + 1) << 10 |
-           std::uint64_t(partnersLastLead + 1) << 13 | hands << 16 | partners << 32;
+           std::uint64_t(partnersLastLead + 1) << 13 | hands << 16 | partners << 32 |
+           std::uint64_t(opponentsLastLead + 1) << 48;
   }
 
   WonLead find(std::uint64_t key) const {
@@ -57,7 +59,7 @@ class WonLeads {
   void forget() { std::fill(slots.begin(), slots.end(), 0); }
 
  private:
-  static constexpr int KEY_WIDTH = 48;
+  static constexpr int KEY_WIDTH = 51;
   static constexpr std::uint64_t KEY_BITS = (std::uint64_t{1} << KEY_WIDTH) - 1;
   static constexpr int SLOT_BITS = 14;
   static std::uint32_t slotOf(std::uint64_t key) {
