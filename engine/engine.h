@@ -11,6 +11,7 @@
 #include "engine/rank_compression.h"
 #include "engine/search_types.h"
 #include "engine/transposition_table.h"
+#include "engine/won_follows.h"
 #include "engine/won_leads.h"
 #include "engine/won_second_cards.h"
 
@@ -38,6 +39,7 @@ struct Engine {
   FailedProofs failedProofs;      // valid for the holdings of compression
   WonLeads wonLeads;              // the same
   WonSecondCards wonSecondCards;  // the same
+  WonFollows wonFollows;          // the same
 
   // Cross-thread control flags; the search polls stopRequested without a lock.
   std::atomic<int> stopRequested{0};

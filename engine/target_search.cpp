@@ -8,6 +8,7 @@
 #include "engine/move_generation.h"
 #include "engine/quick_tricks.h"
 #include "engine/rank_compression.h"
+#include "engine/won_follows.h"
 #include "engine/won_leads.h"
 #include "engine/won_second_cards.h"
 
@@ -90,6 +91,7 @@ class TargetSearch {
     if (newHoldings) {
       engine.wonLeads.forget();
       engine.wonSecondCards.forget();
+      engine.wonFollows.forget();
     }
     for (Seat seat = 0; seat < 4; ++seat) dealt[seat] = dealtLanes(position, seat);
   }
@@ -673,11 +675,24 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
       order[at] = suit;
     }
   }
+  // The suit whose discard last won in positions like this one goes first. The mover's
+  // lengths are in the key, so a key with a single suit to throw never needs it.
+  const std::uint64_t wonKey = suits > 1 ? WonFollows::keyOf(position.strainIndex, mover,
+                                                             trickAfter, targets[side], handLengths)
+                                         : 0;
+  if (wonKey) {
+    const auto at = std::find(order, order + suits, engine.wonFollows.find(wonKey));
+    if (at != order + suits) std::rotate(order, at, at + 1);
+  }
+  const auto discard = [&](SuitMask card, int suit) {
+    if (!tryCard(card, suit, groups[suit], side, targets, trickAfter, next, irrelevant))
+      return false;
+    if (wonKey) engine.wonFollows.remember(wonKey, suit);
+    return true;
+  };
   for (int k = 0; k < suits; ++k) {
     const int suit = order[k];
-    if (groups[suit].tops && tryCard(lowestBit(groups[suit].tops), suit, groups[suit], side,
-                                     targets, trickAfter, next, irrelevant))
-      return true;
+    if (groups[suit].tops && discard(lowestBit(groups[suit].tops), suit)) return true;
   }
   if (lowestOnly) return false;
   // Then rank by rank from the two upward; a failure only ever removes tops, so one pass
@@ -689,9 +704,7 @@ bool TargetSearch<HOOKS>::tryDiscards(SuitGroups groups[4], int firstSuit, Side 
     if (!candidates) return false;
     const SuitMask rank = lowestBit(candidates);
     for (int suit = firstSuit; suit < 4; ++suit)
-      if ((groups[suit].tops & rank) &&
-          tryCard(rank, suit, groups[suit], side, targets, trickAfter, next, irrelevant))
-        return true;
+      if ((groups[suit].tops & rank) && discard(rank, suit)) return true;
     from = ranksAbove(rank);
   }
 }
