@@ -61,6 +61,17 @@ void discardFromLongest(SuitMask hand[4], bool trumps) {
   playLowest(hand, longest);
 }
 
+// The rest of a trick the second hand has won: the third hand follows low, partner discards a
+// side card when void with trumps, else follows low too.
+void othersPlayLow(SuitMask left[4], SuitMask partner[4], int led, bool partnerDiscards,
+                   bool trumps) {
+  playLowest(left, led);
+  if (partnerDiscards)
+    discardFromLongest(partner, trumps);
+  else
+    playLowest(partner, led);
+}
+
 }  // namespace
 
 // The hands and results never alias: restrict lets the compiler keep the suit's cards in
@@ -254,11 +265,7 @@ bool secondHandCannotWin(const SearchPosition& position, Seat mover, SuitMask le
     if (partnerDiscards && target > 1 && !holdsSideSuit(p, trumps)) return 0;
     winWithTop(m[led], relevant[led]);
     if (tookLastNeeded(target, relevant, out)) return 1;
-    playLowest(left, led);
-    if (partnerDiscards)
-      discardFromLongest(p, trumps);
-    else
-      playLowest(p, led);
+    othersPlayLow(left, p, led, partnerDiscards, trumps);
   } else {
     // A void second hand discards a side card while partner's master wins, and partner
     // leads on; with nothing but trumps that only serves for the one trick needed.
@@ -292,11 +299,7 @@ bool secondHandCannotWin(const SearchPosition& position, Seat mover, SuitMask le
         return 1;
       }
       --target;
-      playLowest(left, led);
-      if (partnerDiscards)
-        discardFromLongest(p, trumps);
-      else
-        playLowest(p, led);
+      othersPlayLow(left, p, led, partnerDiscards, trumps);
     } else {
       // The third hand may overruff: only a ruff above its trumps takes the one trick.
       if (target != 1 || !holdsTop(m[0], left[0])) return 0;

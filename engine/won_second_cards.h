@@ -5,11 +5,10 @@
 // remembered: that order needs no help there.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "engine/search_types.h"
+#include "engine/won_memory.h"
 
 namespace tricklet {
 
@@ -27,8 +26,6 @@ enum SecondCardKind {
   DISCARD_OF_SUIT
 };
 
-// A direct-mapped cache: a newer key takes an older one's slot. The holdings are not in the
-// key, so a change of holdings clears it.
 class WonSecondCards {
  public:
   // The strain, the second hand, his and partner's lengths, the target of their side, the led
@@ -36,35 +33,18 @@ class WonSecondCards {
   // lie around the lead, which the caller chooses. Never 0.
   static std::uint64_t keyOf(int strainIndex, Seat second, LengthSignature lengths, int target,
                              int suit, bool isVoid, unsigned layout) {
-    const std::uint64_t hands = lengths.seatLengths >> lengthShift(second, 0) & 0xFFFF;
-    const std::uint64_t partners =
-        lengths.seatLengths >> lengthShift(partnerOf(second), 0) & 0xFFFF;
     return 1 | std::uint64_t(second) << 1 | std::uint64_t(strainIndex) << 3 |
            std::uint64_t(target) << 6 | std::uint64_t(suit) << 10 | std::uint64_t(isVoid) << 12 |
-           hands << 16 | partners << 32 | std::uint64_t(layout & 0xFF) << 48;
+           sideHandLengths(lengths, second) << 16 | std::uint64_t(layout & 0xFF) << 48;
   }
 
   // -1 when none is remembered, else a SecondCardKind.
-  int find(std::uint64_t key) const {
-    const std::uint64_t slot = slots[slotOf(key)];
-    return (slot & KEY_BITS) == key ? static_cast<int>(slot >> KEY_WIDTH) - 1 : -1;
-  }
-  void remember(std::uint64_t key, int kind) {
-    slots[slotOf(key)] = key | std::uint64_t(kind + 1) << KEY_WIDTH;
-  }
-  void forget() { std::fill(slots.begin(), slots.end(), 0); }
+  int find(std::uint64_t key) const { return static_cast<int>(memory.find(key)) - 1; }
+  void remember(std::uint64_t key, int kind) { memory.remember(key, kind + 1); }
+  void forget() { memory.forget(); }
 
  private:
-  static constexpr int KEY_WIDTH = 56;
-  static constexpr std::uint64_t KEY_BITS = (std::uint64_t{1} << KEY_WIDTH) - 1;
-  static constexpr int SLOT_BITS = 12;
-  static std::uint32_t slotOf(std::uint64_t key) {
-    return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15u) >> (64 - SLOT_BITS));
-  }
-
-  // On the heap: engines live on the stack of tests and of the program's start-up. Empty
-  // slots hold 0.
-  std::vector<std::uint64_t> slots = std::vector<std::uint64_t>(std::size_t{1} << SLOT_BITS);
+  DirectMappedMemory<56, 12> memory;
 };
 
 }  // namespace tricklet
