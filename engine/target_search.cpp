@@ -159,10 +159,9 @@ class TargetSearch {
   // all, and counting them there costs more than the updates.
   LengthSignature handLengths;
   std::uint64_t dealt[4];  // [seat] dealtLanes
-  // The card and suit of the last try that reached its side's target, at any depth: read right
-  // after a try that succeeded, that try's card.
-  SuitMask wonCard = 0;
-  int wonSuit = 0;
+  // The trump that took a void second hand's target when secondHandRuffsOrDiscards succeeded,
+  // or 0 when a discard did: read right after it returns.
+  SuitMask wonRuff = 0;
 };
 
 template <unsigned HOOKS>
@@ -321,12 +320,15 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
 
   SuitGroups groups[4];
   findGroupsAllSuits(position, dealt[second], 0, groups);
-  // The card that won here last where the usual order's first card failed comes first; a
+  // The suit to throw is the won discards' to choose.
+  if (!position.trumpsActive)
+    return tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub);
+  // The ruff that won here last where the usual order's first card failed comes first; a
   // failure leaves the candidates, so the usual order does not try it again.
   const SuitMask thirds = cardsHeld(position, third, suit);
-  const SuitMask thirdTrumps = position.trumpsActive ? cardsHeld(position, third, 0) : 0;
+  const SuitMask thirdTrumps = cardsHeld(position, third, 0);
   const SuitMask fourths = cardsHeld(position, partnerOf(second), suit);
-  const SuitMask lowestRuff = position.trumpsActive ? lowestBit(groups[0].tops) : 0;
+  const SuitMask lowestRuff = lowestBit(groups[0].tops);
   const SuitMask ruffOverThird =
       thirdTrumps ? lowestBit(groups[0].tops & ranksAbove(highestBit(thirdTrumps))) : lowestRuff;
   const unsigned layout = (thirds ? 1u : 0u) | (thirdTrumps ? 2u : 0u) |
@@ -335,30 +337,19 @@ bool TargetSearch<HOOKS>::secondHandAnswers(SuitMask leadCard, int suit, Seat le
                                                      targets[side], suit, true, layout);
   const SuitMask tops[4] = {groups[0].tops, groups[1].tops, groups[2].tops, groups[3].tops};
   if (const int kind = engine.wonSecondCards.find(wonKey); kind >= 0) {
-    const int from = kind >= DISCARD_OF_SUIT ? kind - DISCARD_OF_SUIT : 0;
-    const SuitMask card = kind >= DISCARD_OF_SUIT ? lowestBit(groups[from].tops)
-                          : kind == LOWEST_RUFF   ? lowestRuff
-                                                  : ruffOverThird;
-    const bool ruffs = position.trumpsActive && from == 0;
-    if (card && tryCard(card, from, groups[from], side, targets,
-                        ruffs ? afterTrump(led, second, card) : afterDiscard(led), third, sub))
+    const SuitMask card = kind == LOWEST_RUFF ? lowestRuff : ruffOverThird;
+    if (card &&
+        tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub))
       return true;
   }
-  const auto remembered = [&](bool won) {
-    const bool failedFirst = tops[0] != groups[0].tops || tops[1] != groups[1].tops ||
-                             tops[2] != groups[2].tops || tops[3] != groups[3].tops;
-    if (!won || !failedFirst) return won;
-    if (!position.trumpsActive || wonSuit != 0)
-      engine.wonSecondCards.remember(wonKey, DISCARD_OF_SUIT + wonSuit);
-    else if (wonCard == lowestRuff)
-      engine.wonSecondCards.remember(wonKey, LOWEST_RUFF);
-    else if (wonCard == ruffOverThird)
-      engine.wonSecondCards.remember(wonKey, RUFF_OVER_THIRD);
-    return true;
-  };
-  if (!position.trumpsActive)
-    return remembered(tryDiscards(groups, 0, side, targets, afterDiscard(led), third, sub));
-  return remembered(secondHandRuffsOrDiscards(groups, led, targets, sub));
+  if (!secondHandRuffsOrDiscards(groups, led, targets, sub)) return false;
+  const bool failedFirst = tops[0] != groups[0].tops || tops[1] != groups[1].tops ||
+                           tops[2] != groups[2].tops || tops[3] != groups[3].tops;
+  if (failedFirst && wonRuff == lowestRuff)
+    engine.wonSecondCards.remember(wonKey, LOWEST_RUFF);
+  else if (failedFirst && wonRuff == ruffOverThird)
+    engine.wonSecondCards.remember(wonKey, RUFF_OVER_THIRD);
+  return true;
 }
 
 template <unsigned HOOKS>
@@ -381,7 +372,10 @@ bool TargetSearch<HOOKS>::secondHandRuffsOrDiscards(SuitGroups groups[4], const 
   const SuitMask thirdTrumps = cardsHeld(position, third, 0);
   const bool thirdRuffs = !thirds && thirdTrumps;
   const auto ruff = [&](SuitMask card) {
-    return tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub);
+    if (!tryCard(card, 0, groups[0], side, targets, afterTrump(led, second, card), third, sub))
+      return false;
+    wonRuff = card;
+    return true;
   };
   const auto ruffs = [&] {
     if (thirdRuffs && ruffsAgainstOverruff(groups[0].tops, ALL_RANKS, thirdTrumps, ruff))
@@ -391,7 +385,10 @@ bool TargetSearch<HOOKS>::secondHandRuffsOrDiscards(SuitGroups groups[4], const 
     return false;
   };
   const auto discards = [&](bool lowestOnly) {
-    return tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub, lowestOnly);
+    if (!tryDiscards(groups, 1, side, targets, afterDiscard(led), third, sub, lowestOnly))
+      return false;
+    wonRuff = 0;
+    return true;
   };
   const Seat fourth = partnerOf(second);
   const SuitMask fourths = cardsHeld(position, fourth, suit);
@@ -784,8 +781,6 @@ bool TargetSearch<HOOKS>::tryCard(SuitMask card, int suit, SuitGroups& groups, S
   returnToLengths(handLengths, mover, suit);
   if (result == side) {
     irrelevant = sub;
-    wonCard = card;
-    wonSuit = suit;
     return true;
   }
   pruneAfterFailure(card, suit, groups, sub, irrelevant);

@@ -14,16 +14,15 @@ namespace tricklet {
 
 // What the second hand's card does. Following suit: the lowest card, the cheapest above the
 // lead, the cheapest above the lead and the third hand's cards, or the highest. Void: the
-// lowest ruff, the lowest ruff above the third hand's trumps, or the lowest card of a suit,
-// DISCARD_OF_SUIT + suit (in notrump any suit).
+// lowest ruff or the lowest ruff above the third hand's trumps (the won discards choose a
+// suit to throw).
 enum SecondCardKind {
   LOWEST_SECOND_CARD,
   CHEAPEST_SECOND_CARD,
   COVER_SECOND_CARD,
   TOP_SECOND_CARD,
   LOWEST_RUFF,
-  RUFF_OVER_THIRD,
-  DISCARD_OF_SUIT
+  RUFF_OVER_THIRD
 };
 
 class WonSecondCards {

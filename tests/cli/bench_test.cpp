@@ -17,7 +17,7 @@ using testing::runCommand;
 
 // The total nodes of `bench --deals 2`. It changes only when the search changes; such a
 // change states the new number.
-constexpr const char* PINNED_SIGNATURE = "Nodes searched: 1482874\n";
+constexpr const char* PINNED_SIGNATURE = "Nodes searched: 1485766\n";
 
 // The first deals' tables are checked here in every build; the built tool checks all of
 // them natively and under Wine (cli_golden_bench_tables in tests/CMakeLists.txt).

@@ -31,7 +31,7 @@ TEST(WonSecondCards, KeepEveryKind) {
   WonSecondCards memory;
   const std::uint64_t key =
       WonSecondCards::keyOf(0, WEST, LengthSignature{0xD000}, 13, 3, true, 0xFF);
-  for (int kind = LOWEST_SECOND_CARD; kind <= DISCARD_OF_SUIT + 3; ++kind) {
+  for (int kind = LOWEST_SECOND_CARD; kind <= RUFF_OVER_THIRD; ++kind) {
     memory.remember(key, kind);
     EXPECT_EQ(memory.find(key), kind);
   }
