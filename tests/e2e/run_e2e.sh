@@ -150,6 +150,10 @@ table_shown_again() {
   trick_is_empty && hand_holds 0 13 && contract_cells_solved 3
 }
 
+table_pending_or_solved() {
+  contract_cells_all "$PENDING" 3 || contract_cells_solved 3
+}
+
 labels_of_one_game() {
   seat_label_shown 0 0 0 && seat_label_shown 1 1 0 && seat_label_shown 2 0 1 &&
     seat_label_shown 3 1 0
@@ -161,7 +165,10 @@ scenario_one_game() {
     { E2E_FAILURES=$((E2E_FAILURES + 1)); return; }
   capture
   check "the only game loads at once: no Load Deal dialog" test -z "$(visible_window "Load Deal")"
-  check "the contract table starts as yellow \"?\" cells" contract_cells_all "$PENDING" 3
+  # The search may fill the table before the first capture (the app tests check the yellow
+  # cells of a table still being searched).
+  check "the contract table starts as yellow \"?\" cells or already solved" \
+    table_pending_or_solved
   check "the cells turn to green and red levels" wait_until 90 contract_cells_solved 3
   check "each hand carries its seat and player; East deals; North-South vulnerable in red" \
     labels_of_one_game
