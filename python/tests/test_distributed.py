@@ -70,6 +70,9 @@ def test_tables_without_a_client_run_on_a_cluster_of_this_machine():
 
 def test_a_worker_killed_mid_batch_loses_nothing():
     deals, expected = bench_cases()
+    # The bench deals five times over: enough work that the batch still runs when the worker
+    # goes, however fast the search.
+    deals, expected = deals * 5, expected * 5
     with local_cluster(3) as three, distributed.Client(three) as client:
         result = {}
         batch = threading.Thread(
